@@ -1,0 +1,101 @@
+// The main window without widgets: the pages, the tab control, the device, compiler,
+// crystal and save/load lists, source generation and the close sequence.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/CodePage.h"
+#include "app/FunctionPage.h"
+#include "app/PageTab.h"
+#include "app/PinPage.h"
+#include "core/Dialog.h"
+
+namespace megainit {
+
+// The fourteen pages, in the order they are registered with the tab control.
+enum class PageId {
+  kFunction,
+  kAdc,
+  kSpi,
+  kTimer0,
+  kTimer1,
+  kTimer2,
+  kPort,
+  kExtInt,
+  kPin,
+  kWatchdog,
+  kComparator,
+  kUsart,
+  kTwi,
+  kCode,
+};
+inline constexpr std::size_t kPageCount = 14;
+
+struct PageRegistration {
+  PageId id;
+  const char* title;
+  int templateId;
+  int checkId;  // the function-select box standing for the page, 0 for none
+};
+extern const std::array<PageRegistration, kPageCount> kPageRegistrations;
+
+class MainDialog : public Dialog, public PageMsgSink {
+ public:
+  static constexpr int kCrystalList = 1001;
+  static constexpr int kDeviceList = 1002;
+  static constexpr int kCompilerList = 1003;
+  static constexpr int kSaveLoadList = 1005;
+  static constexpr const char* kFunctionTitle = "功能选择";
+  static constexpr const char* kCodeTitle = "代码浏览";
+  static constexpr const char* kPinTitle = "引脚图";
+
+  explicit MainDialog(Prompter& prompter);
+  ~MainDialog() override;
+
+  // The window's initialisation: pages registered and created, the start-up lists.
+  void Initialize();
+
+  // The button "浏览代码".
+  void GenerateSource();
+  // The cancel command: hide, then end the modal run.
+  void Close();
+  bool IsRunning() const { return running_; }
+
+  void OnPageMsg(int wParam, const std::string& title) override;
+  void OnTabClosed(int checkId) override;
+
+  void SetLoading(bool loading) { loading_ = loading; }
+  bool IsLoading() const { return loading_; }
+
+  const std::string& CurrentDevice() const { return currentDevice_; }
+  // The crystal list's current item as MHz.
+  double CrystalMhz() const;
+
+  Page& page(PageId id) { return *pages_[static_cast<std::size_t>(id)]; }
+  // The page registered under a tab title, nullptr for none.
+  Page* PageByTitle(const std::string& title);
+  FunctionPage& function() { return *function_; }
+  CodePage& code() { return *code_; }
+  PinPage& pin() { return *pin_; }
+  PageTab& tab() { return tab_; }
+
+ private:
+  void OnCrystalSelected();
+  void OnDeviceSelected();
+  void AskForPorts();
+
+  std::unique_ptr<FunctionPage> function_;
+  std::unique_ptr<PinPage> pin_;
+  std::unique_ptr<CodePage> code_;
+  std::array<std::unique_ptr<Page>, kPageCount> owned_;
+  std::array<Page*, kPageCount> pages_{};
+  PageTab tab_;
+  std::string currentDevice_;
+  bool loading_ = false;
+  bool running_ = true;
+  bool visible_ = true;
+};
+
+}  // namespace megainit

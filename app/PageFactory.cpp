@@ -1,0 +1,26 @@
+#include "app/PageFactory.h"
+
+#include "peripherals/port/PortPage.h"
+
+namespace megainit {
+namespace {
+
+std::unique_ptr<Page> Placeholder(Prompter& prompter) {
+  return std::make_unique<PlaceholderPage>(prompter);
+}
+
+}  // namespace
+
+std::unique_ptr<Page> MakeAdcPage(Prompter& p) { return Placeholder(p); }
+std::unique_ptr<Page> MakeSpiPage(Prompter& p) { return Placeholder(p); }
+std::unique_ptr<Page> MakeTimer0Page(Prompter& p) { return Placeholder(p); }
+std::unique_ptr<Page> MakeTimer1Page(Prompter& p) { return Placeholder(p); }
+std::unique_ptr<Page> MakeTimer2Page(Prompter& p) { return Placeholder(p); }
+std::unique_ptr<Page> MakePortPage(Prompter& p) { return std::make_unique<PortPage>(p); }
+std::unique_ptr<Page> MakeExtIntPage(Prompter& p) { return Placeholder(p); }
+std::unique_ptr<Page> MakeWatchdogPage(Prompter& p) { return Placeholder(p); }
+std::unique_ptr<Page> MakeComparatorPage(Prompter& p) { return Placeholder(p); }
+std::unique_ptr<Page> MakeUsartPage(Prompter& p) { return Placeholder(p); }
+std::unique_ptr<Page> MakeTwiPage(Prompter& p) { return Placeholder(p); }
+
+}  // namespace megainit

@@ -1,0 +1,30 @@
+// The pin-diagram page "引脚图": shows the picture chosen on the function-select page.
+#pragma once
+
+#include <array>
+
+#include "app/FunctionPage.h"
+#include "core/Page.h"
+
+namespace megainit {
+
+class PinPage : public Page, public PicMsgSink {
+ public:
+  explicit PinPage(Prompter& prompter) : Page(prompter) {}
+
+  // Picture resources by PICMSG index 0-4.
+  static constexpr std::array<int, 5> kPictureResources{152, 161, 162, 174, 180};
+
+  void OnPicMsg(int index, const std::string& /*name*/) override {
+    if (index >= 0 && index < static_cast<int>(kPictureResources.size())) {
+      picture_ = kPictureResources[static_cast<std::size_t>(index)];
+    }
+  }
+  // The resource id of the picture shown, 0 before the first choice.
+  int Picture() const { return picture_; }
+
+ private:
+  int picture_ = 0;
+};
+
+}  // namespace megainit

@@ -1,0 +1,58 @@
+#include "cli/ConfigOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include "core/Format.h"
+
+namespace megainit::cli {
+namespace {
+
+// As the list does it: the first item that begins with the text, case ignored.
+bool PickListItem(MainDialog& dialog, int listId, const std::string& text, const char* what,
+                  std::ostream& err) {
+  if (text.empty()) return true;
+  const Control& list = dialog.Get(listId);
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    if (StartsWithNoCase(list.items[i], text)) {
+      dialog.UserSelect(listId, static_cast<int>(i));
+      return true;
+    }
+  }
+  err << "megainit-cli: no " << what << " matches \"" << text << "\" (choose from:";
+  for (const std::string& item : list.items) err << ' ' << item;
+  err << ")\n";
+  return false;
+}
+
+}  // namespace
+
+void ConfigOptions::Register(CLI::App& command) {
+  command.add_option("--device", device, "device, as the device list selects it (M8, M16, M32)");
+  command.add_option("--xtal", xtal, "crystal in MHz, as the crystal list selects it (8.0000)");
+  command.add_option("--dialect", dialect, "C dialect of the source")
+      ->check(CLI::IsMember({"gcc", "icc"}, CLI::ignore_case));
+  command.add_option("--use", use, "pages to tick on the function-select page, by tab title")
+      ->delimiter(',');
+}
+
+bool ConfigOptions::Apply(MainDialog& dialog, std::ostream& err) const {
+  if (!PickListItem(dialog, MainDialog::kCrystalList, xtal, "crystal", err)) return false;
+  if (!PickListItem(dialog, MainDialog::kDeviceList, device, "device", err)) return false;
+  dialog.Select(MainDialog::kCompilerList, EqualsNoCase(dialect, "icc") ? 1 : 0);
+  for (const std::string& title : use) {
+    int checkId = FunctionPage::CheckIdOfTitle(title);
+    Page* page = dialog.PageByTitle(title);
+    if (checkId == 0 || page == nullptr) {
+      err << "megainit-cli: unknown page \"" << title << "\"\n";
+      return false;
+    }
+    if (page->IsPlaceholder()) {
+      err << "megainit-cli: the page \"" << title << "\" is not available in this version\n";
+      return false;
+    }
+    if (!dialog.function().IsChecked(checkId)) dialog.function().UserClick(checkId);
+  }
+  return true;
+}
+
+}  // namespace megainit::cli

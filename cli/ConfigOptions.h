@@ -1,0 +1,28 @@
+// The options that shape a configuration from the command line, applied to a
+// MainDialog as the user would change its lists and boxes.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/MainDialog.h"
+
+namespace CLI {
+class App;
+}
+
+namespace megainit::cli {
+
+struct ConfigOptions {
+  std::string device;
+  std::string xtal;
+  std::string dialect = "gcc";
+  std::vector<std::string> use;
+
+  void Register(CLI::App& command);
+  // Applies the options; on a bad value writes the error to err and returns false.
+  bool Apply(MainDialog& dialog, std::ostream& err) const;
+};
+
+}  // namespace megainit::cli

@@ -1,0 +1,73 @@
+#include "codegen/SourceAssembler.h"
+
+#include "codegen/PragmaLines.h"
+#include "core/Format.h"
+
+namespace megainit {
+namespace {
+
+constexpr const char* kMacroSection =
+    "/*------宏定义------*/\r\n#define uchar\tunsigned char\r\n#define uint\tunsigned int\r\n";
+constexpr const char* kPrototypeHeader = "/*------函数定义------*/\r\n";
+// JTD takes effect only when written twice within four cycles, hence the second line.
+constexpr const char* kInitDevicesHead =
+    "void init_devices(void)\r\n{\r\n CLI(); //禁止所有中断\r\n MCUCR  = 0x00;\r\n"
+    " MCUCSR = 0x80;//禁止JTAG\r\n MCUCSR = 0x80;//JTD须在4个周期内连写两次才生效\r\n"
+    " GICR   = 0x00;\r\n";
+constexpr const char* kInitDevicesTail = " SEI();//开全局中断\r\n}\r\n";
+constexpr const char* kMainText =
+    "//主函数\r\nvoid main(void)\r\n{\r\n init_devices();\r\n //在这继续添加你的代码\r\n"
+    " while(1)\r\n {\r\n  NOP();\r\n }\r\n}\r\n\r\n\r\n";
+
+int DeviceVector(int n, const std::string& device) {
+  if (device == "M16") {
+    if (n == 4) return 19;
+    if (n == 11) return 20;
+    if (n >= 5 && n <= 10) return n - 1;
+    if (n >= 12 && n <= 20) return n - 2;
+  } else if (device == "M8") {
+    if (n >= 5 && n <= 10) return n - 1;
+    if (n >= 12 && n <= 21) return n - 2;
+  }
+  return n;
+}
+
+}  // namespace
+
+std::string IccIncludeLines(const std::string& device) {
+  return "//包含所需头文件\r\n#include <io" + device + "v.h>\r\n#include <macros.h>\r\n";
+}
+
+SourceAssembler::SourceAssembler(const std::string& device) : device_(device) {}
+
+std::string SourceAssembler::Finish() const {
+  std::string text = IccIncludeLines(device_) + "\r\n\r\n\r\n\r\n";
+  text += kMacroSection;
+  text += "\r\n\r\n\r\n";
+  if (!prototypes_.empty()) {
+    text += kPrototypeHeader;
+    text += prototypes_;
+    text += "\r\n\r\n\r\n\r\n";
+  }
+  text += fragments_;
+  text += kInitDevicesHead;
+  text += initDevices_;
+  text += kInitDevicesTail;
+  text += kMainText;
+  return RenumberVectors(std::move(text), device_);
+}
+
+std::string RenumberVectors(std::string text, const std::string& device) {
+  if (device != "M8" && device != "M16") return text;
+  std::size_t at = text.find(kPragma);
+  while (at != std::string::npos) {
+    VectorNumberSpan span = FindVectorNumber(text, at);
+    if (!span.valid()) break;
+    std::string mapped = std::to_string(DeviceVector(span.number, device));
+    text.replace(span.begin, span.end - span.begin, mapped);
+    at = text.find(kPragma, span.begin + mapped.size() + 2);
+  }
+  return text;
+}
+
+}  // namespace megainit

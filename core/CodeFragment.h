@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace megainit {
+
+// What a page contributes to the generated source: its text (ICC dialect, ATmega32
+// vector numbers) and the declarations of its helper functions, in order.
+struct CodeFragment {
+  std::string text;
+  std::vector<std::string> declarations;
+};
+
+}  // namespace megainit

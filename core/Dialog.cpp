@@ -1,0 +1,195 @@
+#include "core/Dialog.h"
+
+#include <cassert>
+#include <stdexcept>
+#include <utility>
+
+#include "core/Format.h"
+
+namespace megainit {
+
+const char* ControlKindName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::ListBox: return "list";
+    case ControlKind::Edit: return "edit";
+    case ControlKind::CheckBox: return "check";
+    case ControlKind::Slider: return "slider";
+    case ControlKind::Label: return "label";
+  }
+  return "?";
+}
+
+Control& Dialog::Add(int id, ControlKind kind) {
+  if (index_.count(id) != 0) throw std::logic_error("duplicate control id " + std::to_string(id));
+  index_[id] = controls_.size();
+  controls_.push_back(Control{});
+  handlers_.emplace_back();
+  pendingChange_.push_back(false);
+  Control& c = controls_.back();
+  c.id = id;
+  c.kind = kind;
+  return c;
+}
+
+Control& Dialog::AddList(int id, std::vector<std::string> items) {
+  Control& c = Add(id, ControlKind::ListBox);
+  c.items = std::move(items);
+  return c;
+}
+
+Control& Dialog::AddEdit(int id, bool readOnly, bool multiline) {
+  Control& c = Add(id, ControlKind::Edit);
+  c.readOnly = readOnly;
+  c.multiline = multiline;
+  return c;
+}
+
+Control& Dialog::AddCheck(int id, std::string caption, int radioGroup) {
+  Control& c = Add(id, ControlKind::CheckBox);
+  c.text = std::move(caption);
+  c.radioGroup = radioGroup;
+  return c;
+}
+
+Control& Dialog::AddSlider(int id, int minimum, int maximum) {
+  Control& c = Add(id, ControlKind::Slider);
+  c.minimum = minimum;
+  c.maximum = maximum;
+  c.position = minimum;
+  return c;
+}
+
+Control& Dialog::AddLabel(int id, std::string text) {
+  Control& c = Add(id, ControlKind::Label);
+  c.text = std::move(text);
+  return c;
+}
+
+// A missing id is a programming error in a page, never a user's doing.
+const Control& Dialog::Get(int id) const {
+  auto it = index_.find(id);
+  if (it == index_.end()) throw std::logic_error("no control " + std::to_string(id));
+  return controls_[it->second];
+}
+
+Control& Dialog::Mutable(int id) { return const_cast<Control&>(std::as_const(*this).Get(id)); }
+
+Dialog::Handlers& Dialog::Slot(int id) {
+  Mutable(id);
+  return handlers_[index_.at(id)];
+}
+
+void Dialog::SetItems(int id, std::vector<std::string> items) {
+  Control& c = Mutable(id);
+  c.items = std::move(items);
+  c.selection = -1;
+}
+
+void Dialog::AddItem(int id, std::string item) { Mutable(id).items.push_back(std::move(item)); }
+
+void Dialog::Select(int id, int index) {
+  Control& c = Mutable(id);
+  c.selection = (index >= 0 && index < static_cast<int>(c.items.size())) ? index : -1;
+}
+
+std::string Dialog::SelectedText(int id) const {
+  const Control& c = Get(id);
+  return c.selection < 0 ? std::string() : c.items[static_cast<std::size_t>(c.selection)];
+}
+
+int Dialog::SelectString(int id, std::string_view prefix) {
+  Control& c = Mutable(id);
+  for (std::size_t i = 0; i < c.items.size(); ++i) {
+    if (StartsWithNoCase(c.items[i], prefix)) {
+      c.selection = static_cast<int>(i);
+      return c.selection;
+    }
+  }
+  return -1;
+}
+
+void Dialog::SetCheck(int id, bool checked) { Mutable(id).checked = checked; }
+
+void Dialog::SetText(int id, std::string text) {
+  Control& c = Mutable(id);
+  if (c.text == text) return;
+  c.text = std::move(text);
+  if (c.kind != ControlKind::Edit) return;
+  std::size_t at = index_.at(id);
+  if (batchDepth_ > 0) {
+    pendingChange_[at] = true;
+    return;
+  }
+  Handler handler = handlers_[at].change;  // a copy: the handler may rebuild handlers
+  Fire(handler);
+}
+
+void Dialog::EndBatch() {
+  assert(batchDepth_ > 0);
+  if (--batchDepth_ > 0) return;
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    if (!pendingChange_[i]) continue;
+    pendingChange_[i] = false;
+    Handler handler = handlers_[i].change;
+    Fire(handler);
+  }
+}
+
+void Dialog::SetRange(int id, int minimum, int maximum) {
+  Control& c = Mutable(id);
+  c.minimum = minimum;
+  c.maximum = maximum;
+  if (c.position < minimum) c.position = minimum;
+  if (c.position > maximum) c.position = maximum;
+}
+
+void Dialog::SetPos(int id, int position) {
+  Control& c = Mutable(id);
+  c.position = position < c.minimum ? c.minimum : position > c.maximum ? c.maximum : position;
+}
+
+void Dialog::UserSelect(int id, int index) {
+  Select(id, index);
+  Handler handler = handlers_[index_.at(id)].select;
+  Fire(handler);
+}
+
+void Dialog::UserClick(int id) {
+  Control& c = Mutable(id);
+  if (c.kind == ControlKind::CheckBox) {
+    if (c.radioGroup != 0) {
+      for (Control& other : controls_) {
+        if (other.kind == ControlKind::CheckBox && other.radioGroup == c.radioGroup) {
+          other.checked = false;
+        }
+      }
+      c.checked = true;
+    } else {
+      c.checked = !c.checked;
+    }
+  }
+  Handler handler = handlers_[index_.at(id)].click;
+  Fire(handler);
+}
+
+void Dialog::UserType(int id, std::string text) { SetText(id, std::move(text)); }
+
+void Dialog::UserSlide(int id, int position) {
+  SetPos(id, position);
+  Handler handler = handlers_[index_.at(id)].slide;
+  Fire(handler);
+}
+
+bool Dialog::ReadNumber(int id, double& value) {
+  if (ParseEditNumber(Text(id), value)) return true;
+  prompter_->ShowMessage(kNotANumberText, kNotANumberCaption);
+  return false;
+}
+
+bool Dialog::ReadInt(int id, int& value) {
+  if (ParseEditInt(Text(id), value)) return true;
+  prompter_->ShowMessage(kNotANumberText, kNotANumberCaption);
+  return false;
+}
+
+}  // namespace megainit

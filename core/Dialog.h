@@ -1,0 +1,115 @@
+// The model of one dialog: controls addressed by id, in creation order, and handlers.
+//
+// Event rules (those of a classic dialog framework, which the page behaviour relies on):
+// - The program's own Select/SetCheck/SetRange/SetPos/label writes fire no handler;
+//   only the User* actions do.
+// - Writing an edit's text, by the program or the user, fires that edit's change
+//   handler, but only when the text actually changes. A handler that rewrites the edit
+//   it handles re-enters itself; that is real behaviour.
+// - Inside a Batch (showing the page state), edit writes are collected; when the batch
+//   ends, the change handlers of the edits whose text changed run in control order.
+// - ReadNumber/ReadInt read an edit bound to a number; text that is not a number is
+//   reported through the Prompter and the old value stays.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Control.h"
+#include "core/Prompter.h"
+
+namespace megainit {
+
+class Dialog {
+ public:
+  using Handler = std::function<void()>;
+
+  explicit Dialog(Prompter& prompter) : prompter_(&prompter) {}
+  virtual ~Dialog() = default;
+  Dialog(const Dialog&) = delete;
+  Dialog& operator=(const Dialog&) = delete;
+
+  // Building the dialog (once, in control order).
+  Control& AddList(int id, std::vector<std::string> items = {});
+  Control& AddEdit(int id, bool readOnly = false, bool multiline = false);
+  Control& AddCheck(int id, std::string caption = {}, int radioGroup = 0);
+  Control& AddSlider(int id, int minimum = 0, int maximum = 100);
+  Control& AddLabel(int id, std::string text = {});
+
+  void OnSelect(int id, Handler handler) { Slot(id).select = std::move(handler); }
+  void OnClick(int id, Handler handler) { Slot(id).click = std::move(handler); }
+  void OnEditChange(int id, Handler handler) { Slot(id).change = std::move(handler); }
+  void OnSlide(int id, Handler handler) { Slot(id).slide = std::move(handler); }
+
+  // Program side. None of these fires a handler, except an edit's text change.
+  void SetItems(int id, std::vector<std::string> items);  // also clears the selection
+  void AddItem(int id, std::string item);
+  void Select(int id, int index);  // an index out of range clears the selection
+  int Selection(int id) const { return Get(id).selection; }
+  std::string SelectedText(int id) const;
+  // Selects the first item, from the top, that begins with prefix (case ignored) and
+  // returns its index; -1 and no change when none does.
+  int SelectString(int id, std::string_view prefix);
+  void SetCheck(int id, bool checked);
+  bool IsChecked(int id) const { return Get(id).checked; }
+  void SetText(int id, std::string text);
+  const std::string& Text(int id) const { return Get(id).text; }
+  void Enable(int id, bool enabled) { Mutable(id).enabled = enabled; }
+  bool IsEnabled(int id) const { return Get(id).enabled; }
+  void SetRange(int id, int minimum, int maximum);
+  void SetPos(int id, int position);
+  int Pos(int id) const { return Get(id).position; }
+
+  // User side: what a click, a pick, typing or dragging does, handlers included.
+  void UserSelect(int id, int index);
+  void UserClick(int id);
+  void UserType(int id, std::string text);
+  void UserSlide(int id, int position);
+
+  // Reads an edit bound to a number. On text that is not a number the Prompter gets
+  // the complaint, value keeps what it held and false is returned.
+  bool ReadNumber(int id, double& value);
+  bool ReadInt(int id, int& value);
+
+  // Showing the page state: edit change handlers wait until the outermost batch ends.
+  class Batch {
+   public:
+    explicit Batch(Dialog& dialog) : dialog_(dialog) { ++dialog_.batchDepth_; }
+    ~Batch() { dialog_.EndBatch(); }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    Dialog& dialog_;
+  };
+
+  const std::vector<Control>& Controls() const { return controls_; }
+  bool Has(int id) const { return index_.count(id) != 0; }
+  const Control& Get(int id) const;
+  Prompter& prompter() { return *prompter_; }
+
+ private:
+  struct Handlers {
+    Handler select, click, change, slide;
+  };
+
+  Control& Add(int id, ControlKind kind);
+  Control& Mutable(int id);
+  Handlers& Slot(int id);
+  static void Fire(const Handler& handler) {
+    if (handler) handler();
+  }
+  void EndBatch();
+
+  Prompter* prompter_;
+  std::vector<Control> controls_;
+  std::vector<Handlers> handlers_;
+  std::vector<bool> pendingChange_;
+  std::unordered_map<int, std::size_t> index_;
+  int batchDepth_ = 0;
+};
+
+}  // namespace megainit

@@ -1,0 +1,36 @@
+// Locale-free text formatting and number parsing.
+//
+// Every figure the program prints goes through Format(), which runs snprintf in the
+// C locale whatever the process locale is: Qt sets the user's locale at start-up, and
+// a comma-decimal desktop must not turn "1.000" into "1,000" in generated C.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace megainit {
+
+// printf-style formatting, checked by the compiler, always in the C locale.
+std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// A number as an edit shows it: up to 15 significant digits, no trailing zeros,
+// exponent form only for very small or very large magnitudes ("%.15g").
+std::string FormatEditNumber(double value);
+
+// Strict parse of an edit's text: a complete decimal number in the C locale, blanks
+// around it allowed. Returns false (and leaves value untouched) for anything else,
+// including an empty text, "inf", "nan" and hexadecimal forms.
+bool ParseEditNumber(std::string_view text, double& value);
+
+// Strict parse of a whole decimal integer that fits in 32 bits (blanks allowed around).
+bool ParseEditInt(std::string_view text, int& value);
+
+// The decimal number at the start of a text, anything after it ignored (0.0 when the
+// text does not start with a number), as the crystal list's item texts are read.
+double ParseLeadingDouble(std::string_view text);
+
+// ASCII case-insensitive comparisons, as the lists and file paths use them.
+bool StartsWithNoCase(std::string_view text, std::string_view prefix);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+
+}  // namespace megainit

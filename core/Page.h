@@ -1,0 +1,62 @@
+// The contract between the main window and every page of the tab control.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/CodeFragment.h"
+#include "core/Dialog.h"
+#include "core/Record.h"
+
+namespace megainit {
+
+class Page : public Dialog {
+ public:
+  using Dialog::Dialog;
+
+  // The page window is created: initial selections, texts and first computations.
+  virtual void Create() {}
+  virtual void OnCrystalChanged(double /*mhz*/) {}
+  virtual void OnDeviceChanged(const std::string& /*device*/) {}
+
+  // The page's settings record in file form; a page without a record has no key.
+  virtual std::string_view SettingsKey() const { return {}; }
+  virtual std::size_t SettingsSize() const { return 0; }
+  virtual Bytes SettingsRecord() { return {}; }  // reads the controls first
+  virtual void ApplySettingsRecord(std::span<const std::uint8_t> /*record*/) {}
+
+  // The page's source fragment, from its current record.
+  virtual CodeFragment GenerateCode(const std::string& /*device*/) { return {}; }
+  // Whether init_devices calls the page's init function when the page is in use.
+  virtual bool WantsCallLine() { return true; }
+  // A page that is registered but has no behaviour yet contributes nothing.
+  virtual bool IsPlaceholder() const { return false; }
+};
+
+// A page whose record is a Settings type with Pack()/Unpack()/kSize.
+template <class Settings>
+class RecordPage : public Page {
+ public:
+  using Page::Page;
+
+  virtual Settings GetSettings() = 0;
+  virtual void SetSettings(const Settings& settings) = 0;
+
+  std::size_t SettingsSize() const override { return Settings::kSize; }
+  Bytes SettingsRecord() override { return GetSettings().Pack(); }
+  void ApplySettingsRecord(std::span<const std::uint8_t> record) override {
+    if (record.size() == Settings::kSize) SetSettings(Settings::Unpack(record));
+  }
+};
+
+// Stands in for a page that is registered with the tab control but not built yet.
+class PlaceholderPage : public Page {
+ public:
+  using Page::Page;
+  bool WantsCallLine() override { return false; }
+  bool IsPlaceholder() const override { return true; }
+};
+
+}  // namespace megainit

@@ -1,0 +1,21 @@
+// Every message box and yes/no question the models raise goes through a Prompter:
+// the window shows message boxes, the command line writes to stderr, tests record.
+#pragma once
+
+#include <string>
+
+namespace megainit {
+
+class Prompter {
+ public:
+  virtual ~Prompter() = default;
+  virtual void ShowMessage(const std::string& text, const std::string& caption) = 0;
+  // True for Yes, false for No.
+  virtual bool AskYesNo(const std::string& text, const std::string& caption) = 0;
+};
+
+// The complaint shown when a numeric edit does not hold a number.
+inline constexpr const char* kNotANumberText = "请输入一个数字。";
+inline constexpr const char* kNotANumberCaption = "megainit";
+
+}  // namespace megainit

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "core/CodeFragment.h"
+#include "peripherals/port/PortSettings.h"
+
+namespace megainit {
+
+// port_init: PORTx before DDRx of each port; the ATmega8 has no port A.
+CodeFragment GeneratePortCode(const PortSettings& settings, const std::string& device);
+
+}  // namespace megainit
