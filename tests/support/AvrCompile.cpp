@@ -1,0 +1,65 @@
+#include "support/AvrCompile.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace megainit::test {
+namespace {
+
+std::string Mcu(const std::string& device) {
+  if (device == "M8") return "atmega8";
+  if (device == "M16") return "atmega16";
+  return "atmega32";
+}
+
+std::string RunCapturing(const std::string& command, int& status) {
+  std::string output;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) {
+    status = -1;
+    return "popen failed";
+  }
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+  status = pclose(pipe);
+  return output;
+}
+
+}  // namespace
+
+AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string& device,
+                                   Dialect dialect) {
+  namespace fs = std::filesystem;
+  AvrCompileResult result;
+  std::string pattern = (fs::temp_directory_path() / "megainit-avr-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    result.output = "mkdtemp failed";
+    return result;
+  }
+  fs::path dir = pattern;
+  fs::path file = dir / "main.c";
+  std::ofstream(file, std::ios::binary) << source;
+
+  std::string flags = "-Os -std=gnu99 -Wall -Wextra -Werror";
+  if (dialect == Dialect::kIcc) {
+    flags += " -Wno-unknown-pragmas -Wno-main -I" MEGAINIT_TEST_SUPPORT "/icc";
+  } else {
+    flags += " -Wno-cpp";  // <avr/signal.h> announces itself obsolete with #warning
+  }
+  result.command = "avr-gcc -mmcu=" + Mcu(device) + " " + flags + " " + file.string() + " -o " +
+                   (dir / "main.elf").string();
+  int status = 0;
+  result.output = RunCapturing(result.command, status);
+  result.ok = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  std::error_code ignored;
+  fs::remove_all(dir, ignored);
+  return result;
+}
+
+}  // namespace megainit::test
