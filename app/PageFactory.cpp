@@ -1,5 +1,6 @@
 #include "app/PageFactory.h"
 
+#include "peripherals/extint/ExtIntPage.h"
 #include "peripherals/port/PortPage.h"
 
 namespace megainit {
@@ -17,7 +18,7 @@ std::unique_ptr<Page> MakeTimer0Page(Prompter& p) { return Placeholder(p); }
 std::unique_ptr<Page> MakeTimer1Page(Prompter& p) { return Placeholder(p); }
 std::unique_ptr<Page> MakeTimer2Page(Prompter& p) { return Placeholder(p); }
 std::unique_ptr<Page> MakePortPage(Prompter& p) { return std::make_unique<PortPage>(p); }
-std::unique_ptr<Page> MakeExtIntPage(Prompter& p) { return Placeholder(p); }
+std::unique_ptr<Page> MakeExtIntPage(Prompter& p) { return std::make_unique<ExtIntPage>(p); }
 std::unique_ptr<Page> MakeWatchdogPage(Prompter& p) { return Placeholder(p); }
 std::unique_ptr<Page> MakeComparatorPage(Prompter& p) { return Placeholder(p); }
 std::unique_ptr<Page> MakeUsartPage(Prompter& p) { return Placeholder(p); }

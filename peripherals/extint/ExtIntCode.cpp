@@ -1,0 +1,72 @@
+#include "peripherals/extint/ExtIntCode.h"
+
+#include "core/Format.h"
+
+namespace megainit {
+namespace {
+
+// The trigger indices that mean "in use": 1-4 for INT0/INT1, 1-2 for INT2.
+bool InUse(std::int32_t index, std::int32_t last) {
+  return index >= 1 && index <= last;
+}
+
+struct Used {
+  bool int0, int1, int2;
+};
+
+Used UsedOf(const ExtIntSettings& s, const std::string& device) {
+  return {InUse(s.int0, 4), InUse(s.int1, 4), device != "M8" && InUse(s.int2, 2)};
+}
+
+constexpr const char* kPieceEnd = "\r\n\r\n";
+
+}  // namespace
+
+ExtIntRegisters ComputeExtIntRegisters(const ExtIntSettings& s, const std::string& device) {
+  Used used = UsedOf(s, device);
+  ExtIntRegisters r;
+  if (used.int0) {
+    r.gicr = 0x40;
+    r.mcucr = static_cast<std::uint8_t>(s.int0 - 1);
+  }
+  if (used.int1) {
+    r.gicr = static_cast<std::uint8_t>(r.gicr + 0x80);
+    r.mcucr = static_cast<std::uint8_t>(r.mcucr + (s.int1 - 1) * 4);
+  }
+  if (used.int2) {
+    r.gicr = static_cast<std::uint8_t>(r.gicr + 0x20);
+    if (s.int2 != 1) r.mcucsr = 0x40;  // ISC2: rising edge
+  }
+  return r;
+}
+
+CodeFragment GenerateExtIntCode(const ExtIntSettings& s, const std::string& device) {
+  ExtIntRegisters r = ComputeExtIntRegisters(s, device);
+  Used used = UsedOf(s, device);
+  std::string text = Format(
+      "//外中断初始化\r\nvoid int_init(void)\r\n{\r\n MCUCR |= 0x%02X;\r\n MCUCSR|= 0x%02X;\r\n"
+      " GICR  |= 0x%02X;\r\n}\r\n\r\n\r\n",
+      unsigned{r.mcucr}, unsigned{r.mcucsr}, unsigned{r.gicr});
+  text += kPieceEnd;
+  if (used.int0) {
+    text +=
+        "//外中断0服务程序\r\n#pragma interrupt_handler int0_isr:2\r\nvoid int0_isr(void)\r\n{\r\n"
+        " //外中断0\r\n}\r\n";
+    text += kPieceEnd;
+  }
+  if (used.int1) {
+    text +=
+        "//外中断1服务程序\r\n#pragma interrupt_handler int1_isr:3\r\nvoid int1_isr(void)\r\n{\r\n"
+        " //外中断1\r\n}\r\n";
+    text += kPieceEnd;
+  }
+  if (used.int2) {
+    text +=
+        "//外中断2服务程序\r\n#pragma interrupt_handler int2_isr:4\r\nvoid int2_isr(void)\r\n{\r\n"
+        " //外中断2\r\n}\r\n";
+    text += kPieceEnd;
+  }
+  return {std::move(text), {}};
+}
+
+}  // namespace megainit
