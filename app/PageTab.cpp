@@ -18,6 +18,7 @@ void PageTab::CreatePages() {
   tabCount_ = 0;
   current_ = -1;
   stripSelection_ = -1;
+  displayed_ = nullptr;
 }
 
 int PageTab::FindEntry(const std::string& title) const {
@@ -44,6 +45,7 @@ int PageTab::TabOfEntry(int entry) const {
 
 void PageTab::Display(int entry) {
   current_ = entry;
+  displayed_ = entries_[static_cast<std::size_t>(entry)].page;
   stripSelection_ = TabOfEntry(entry);
 }
 
@@ -94,6 +96,7 @@ void PageTab::HidePage(const std::string& title) {
     // Tab 0 was this very page: nothing is displayed any more.
     current_ = -1;
     stripSelection_ = -1;
+    displayed_ = nullptr;
   } else if (stripSelection_ > tab) {
     --stripSelection_;
   }

@@ -50,6 +50,8 @@ class PageTab {
   std::vector<std::string> TabTitles() const;
   int CurrentTab() const;  // tab index of the displayed page, -1 for none
   const Entry* CurrentEntry() const { return current_ < 0 ? nullptr : &entries_[current_]; }
+  // The page whose window is shown (the others are hidden); nullptr for none.
+  Page* DisplayedPage() const { return displayed_; }
   const std::vector<Entry>& Entries() const { return entries_; }
   bool IsVisible() const { return visible_; }
   void SetVisible(bool visible) { visible_ = visible; }
@@ -64,6 +66,7 @@ class PageTab {
   int tabCount_ = 0;
   int current_ = -1;
   int stripSelection_ = -1;
+  Page* displayed_ = nullptr;
   bool visible_ = true;
   PageMsgSink* sink_ = nullptr;
 };
