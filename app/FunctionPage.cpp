@@ -90,7 +90,9 @@ FunctionPage::FunctionPage(Prompter& prompter) : Page(prompter) {
   }
 }
 
-void FunctionPage::Create() { ClearPinChoice(); }
+void FunctionPage::Create() {
+  ClearPinChoice();
+}
 
 int FunctionPage::CheckIdOfTitle(const std::string& title) {
   for (const BoxInfo& b : kBoxes) {

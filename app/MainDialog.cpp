@@ -26,16 +26,16 @@ const std::array<PageRegistration, kPageCount> kPageRegistrations{{
 
 namespace {
 
-const std::vector<std::string> kCrystals{
-    "1.0000", "1.8432", "2.0000",  "2.4576",  "3.2768",  "3.6864",  "4.0000",
-    "4.6080", "4.9152", "6.0000",  "7.3728",  "8.0000",  "9.2160",  "10.000",
-    "11.0592", "12.0000", "14.0000", "14.7456", "16.0000"};
+const std::vector<std::string> kCrystals{"1.0000",  "1.8432",  "2.0000",  "2.4576", "3.2768",
+                                         "3.6864",  "4.0000",  "4.6080",  "4.9152", "6.0000",
+                                         "7.3728",  "8.0000",  "9.2160",  "10.000", "11.0592",
+                                         "12.0000", "14.0000", "14.7456", "16.0000"};
 const std::vector<std::string> kDevices{"M8", "M16", "M32"};
 const std::vector<std::string> kCompilers{"GCC", "ICC"};
 const std::vector<std::string> kSaveLoadItems{"请选择功能.....", "保存设置", "加载设置"};
 
 // The order in which pages hear of a crystal or device change.
-constexpr std::array kCrystalListeners{PageId::kAdc,    PageId::kSpi, PageId::kTimer0,
+constexpr std::array kCrystalListeners{PageId::kAdc,    PageId::kSpi,    PageId::kTimer0,
                                        PageId::kTimer1, PageId::kTimer2, PageId::kTwi,
                                        PageId::kUsart};
 constexpr std::array kDeviceListeners{PageId::kTimer0, PageId::kPort, PageId::kExtInt,
@@ -117,7 +117,9 @@ void MainDialog::Initialize() {
   Select(kCompilerList, 0);
 }
 
-double MainDialog::CrystalMhz() const { return ParseLeadingDouble(SelectedText(kCrystalList)); }
+double MainDialog::CrystalMhz() const {
+  return ParseLeadingDouble(SelectedText(kCrystalList));
+}
 
 void MainDialog::OnCrystalSelected() {
   double mhz = CrystalMhz();

@@ -128,6 +128,8 @@ std::vector<std::string> PageTab::TabTitles() const {
   return titles;
 }
 
-int PageTab::CurrentTab() const { return current_ < 0 ? -1 : TabOfEntry(current_); }
+int PageTab::CurrentTab() const {
+  return current_ < 0 ? -1 : TabOfEntry(current_);
+}
 
 }  // namespace megainit

@@ -24,8 +24,12 @@ void GeneratePortOnly(benchmark::State& state, int compilerIndex) {
   }
 }
 
-void BM_GenerateSourcePortOnlyGcc(benchmark::State& state) { GeneratePortOnly(state, 0); }
-void BM_GenerateSourcePortOnlyIcc(benchmark::State& state) { GeneratePortOnly(state, 1); }
+void BM_GenerateSourcePortOnlyGcc(benchmark::State& state) {
+  GeneratePortOnly(state, 0);
+}
+void BM_GenerateSourcePortOnlyIcc(benchmark::State& state) {
+  GeneratePortOnly(state, 1);
+}
 BENCHMARK(BM_GenerateSourcePortOnlyGcc);
 BENCHMARK(BM_GenerateSourcePortOnlyIcc);
 

@@ -10,20 +10,24 @@ namespace {
 
 // Handler heads in ATmega32 vector order: entry i is vector i + 2.
 constexpr std::array<const char*, 20> kSignalTable{
-    "SIGNAL(SIG_INTERRUPT0)",      "SIGNAL(SIG_INTERRUPT1)",       "SIGNAL(SIG_INTERRUPT2)",
-    "SIGNAL(SIG_OUTPUT_COMPARE2)", "SIGNAL(SIG_OVERFLOW2)",        "SIGNAL(SIG_INPUT_CAPTURE1)",
-    "SIGNAL(SIG_OUTPUT_COMPARE1A)", "SIGNAL(SIG_OUTPUT_COMPARE1B)", "SIGNAL(SIG_OVERFLOW1)",
-    "SIGNAL(SIG_OUTPUT_COMPARE0)", "SIGNAL(SIG_OVERFLOW0)",        "SIGNAL(SIG_SPI)",
-    "SIGNAL(SIG_USART_RECV)",      "SIGNAL(SIG_USART_DATA)",       "SIGNAL(SIG_USART_TRANS)",
-    "SIGNAL(SIG_ADC)",             "SIGNAL(SIG_EEPROM_READY)",     "SIGNAL(SIG_COMPARATOR)",
-    "SIGNAL(SIG_2WIRE_SERIAL)",    "SIGNAL(SIG_SPM_READY)",
+    "SIGNAL(SIG_INTERRUPT0)",       "SIGNAL(SIG_INTERRUPT1)",
+    "SIGNAL(SIG_INTERRUPT2)",       "SIGNAL(SIG_OUTPUT_COMPARE2)",
+    "SIGNAL(SIG_OVERFLOW2)",        "SIGNAL(SIG_INPUT_CAPTURE1)",
+    "SIGNAL(SIG_OUTPUT_COMPARE1A)", "SIGNAL(SIG_OUTPUT_COMPARE1B)",
+    "SIGNAL(SIG_OVERFLOW1)",        "SIGNAL(SIG_OUTPUT_COMPARE0)",
+    "SIGNAL(SIG_OVERFLOW0)",        "SIGNAL(SIG_SPI)",
+    "SIGNAL(SIG_USART_RECV)",       "SIGNAL(SIG_USART_DATA)",
+    "SIGNAL(SIG_USART_TRANS)",      "SIGNAL(SIG_ADC)",
+    "SIGNAL(SIG_EEPROM_READY)",     "SIGNAL(SIG_COMPARATOR)",
+    "SIGNAL(SIG_2WIRE_SERIAL)",     "SIGNAL(SIG_SPM_READY)",
 };
 
 // Current avr-libc poisons SIGNAL and the SIG_ names unless this is defined first;
 // older toolchains ignore the definition.
 constexpr const char* kGccInclude =
     "//包含所需头文件\r\n"
-    "#define __AVR_LIBC_DEPRECATED_ENABLE__ 1 //新版avr-libc须有此定义才能使用SIGNAL与SIG_中断名\r\n"
+    "#define __AVR_LIBC_DEPRECATED_ENABLE__ 1 "
+    "//新版avr-libc须有此定义才能使用SIGNAL与SIG_中断名\r\n"
     "#include <avr/io.h>\r\n#include <avr/interrupt.h>\r\n#include <avr/signal.h>\r\n"
     "\r\n\r\n\r\n\r\n";
 

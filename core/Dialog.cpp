@@ -10,11 +10,16 @@ namespace megainit {
 
 const char* ControlKindName(ControlKind kind) {
   switch (kind) {
-    case ControlKind::ListBox: return "list";
-    case ControlKind::Edit: return "edit";
-    case ControlKind::CheckBox: return "check";
-    case ControlKind::Slider: return "slider";
-    case ControlKind::Label: return "label";
+    case ControlKind::ListBox:
+      return "list";
+    case ControlKind::Edit:
+      return "edit";
+    case ControlKind::CheckBox:
+      return "check";
+    case ControlKind::Slider:
+      return "slider";
+    case ControlKind::Label:
+      return "label";
   }
   return "?";
 }
@@ -72,7 +77,9 @@ const Control& Dialog::Get(int id) const {
   return controls_[it->second];
 }
 
-Control& Dialog::Mutable(int id) { return const_cast<Control&>(std::as_const(*this).Get(id)); }
+Control& Dialog::Mutable(int id) {
+  return const_cast<Control&>(std::as_const(*this).Get(id));
+}
 
 Dialog::Handlers& Dialog::Slot(int id) {
   Mutable(id);
@@ -85,7 +92,9 @@ void Dialog::SetItems(int id, std::vector<std::string> items) {
   c.selection = -1;
 }
 
-void Dialog::AddItem(int id, std::string item) { Mutable(id).items.push_back(std::move(item)); }
+void Dialog::AddItem(int id, std::string item) {
+  Mutable(id).items.push_back(std::move(item));
+}
 
 void Dialog::Select(int id, int index) {
   Control& c = Mutable(id);
@@ -108,7 +117,9 @@ int Dialog::SelectString(int id, std::string_view prefix) {
   return -1;
 }
 
-void Dialog::SetCheck(int id, bool checked) { Mutable(id).checked = checked; }
+void Dialog::SetCheck(int id, bool checked) {
+  Mutable(id).checked = checked;
+}
 
 void Dialog::SetText(int id, std::string text) {
   Control& c = Mutable(id);
@@ -172,7 +183,9 @@ void Dialog::UserClick(int id) {
   Fire(handler);
 }
 
-void Dialog::UserType(int id, std::string text) { SetText(id, std::move(text)); }
+void Dialog::UserType(int id, std::string text) {
+  SetText(id, std::move(text));
+}
 
 void Dialog::UserSlide(int id, int position) {
   SetPos(id, position);

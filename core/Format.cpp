@@ -36,7 +36,9 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Length of the decimal number (sign, digits, point, exponent) at the start of text;
 // 0 when there is none. Hand-written because strtod also takes "inf", "nan", hex and
@@ -73,7 +75,9 @@ double ToDouble(std::string_view number) {
   return value;
 }
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char Lower(char c) {
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 }  // namespace
 
@@ -102,7 +106,9 @@ std::string Format(const char* fmt, ...) {
   return out;
 }
 
-std::string FormatEditNumber(double value) { return Format("%.15g", value); }
+std::string FormatEditNumber(double value) {
+  return Format("%.15g", value);
+}
 
 bool ParseEditNumber(std::string_view text, double& value) {
   text = Trim(text);

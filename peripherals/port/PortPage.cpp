@@ -12,7 +12,9 @@ constexpr std::array<PortSettings::Register, 8> kRows{
     PortSettings::kDdrA, PortSettings::kPortA, PortSettings::kDdrB, PortSettings::kPortB,
     PortSettings::kDdrC, PortSettings::kPortC, PortSettings::kDdrD, PortSettings::kPortD};
 
-constexpr std::size_t RowOf(int id) { return static_cast<std::size_t>(id - PortPage::kFirstBox) / 8; }
+constexpr std::size_t RowOf(int id) {
+  return static_cast<std::size_t>(id - PortPage::kFirstBox) / 8;
+}
 
 // What the ATmega8 lacks: port A and bit 7 of port C.
 constexpr int kDdrC7 = 1041;

@@ -100,8 +100,8 @@ TEST(FunctionPageTest, RecordFieldOrderFollowsTheBoxes) {
   struct Case {
     const char* title;
     std::size_t field;
-  } cases[] = {{"ADC", 0},   {"SPI", 1},    {"Timer0", 6},     {"Timer1", 7},
-               {"Timer2", 8}, {"PORT", 9},  {"外中断", 10},    {"看门狗与E2ROM", 11},
+  } cases[] = {{"ADC", 0},         {"SPI", 1},  {"Timer0", 6},   {"Timer1", 7},
+               {"Timer2", 8},      {"PORT", 9}, {"外中断", 10},  {"看门狗与E2ROM", 11},
                {"模拟比较器", 12}, {"TWI", 13}, {"串口通信", 14}};
   for (const Case& c : cases) {
     Workbench fresh;

@@ -31,23 +31,22 @@ struct VectorRow {
 
 // The data sheets' vector numbers (RESET is 1) of each interrupt on the three devices.
 constexpr std::array<VectorRow, 20> kVectors{{
-    {2, 2, 2, "SIG_INTERRUPT0"},         {3, 3, 3, "SIG_INTERRUPT1"},
-    {4, 19, 4, "SIG_INTERRUPT2"},        {5, 4, 4, "SIG_OUTPUT_COMPARE2"},
-    {6, 5, 5, "SIG_OVERFLOW2"},          {7, 6, 6, "SIG_INPUT_CAPTURE1"},
-    {8, 7, 7, "SIG_OUTPUT_COMPARE1A"},   {9, 8, 8, "SIG_OUTPUT_COMPARE1B"},
-    {10, 9, 9, "SIG_OVERFLOW1"},         {11, 20, 11, "SIG_OUTPUT_COMPARE0"},
-    {12, 10, 10, "SIG_OVERFLOW0"},       {13, 11, 11, "SIG_SPI"},
-    {14, 12, 12, "SIG_USART_RECV"},      {15, 13, 13, "SIG_USART_DATA"},
-    {16, 14, 14, "SIG_USART_TRANS"},     {17, 15, 15, "SIG_ADC"},
-    {18, 16, 16, "SIG_EEPROM_READY"},    {19, 17, 17, "SIG_COMPARATOR"},
-    {20, 18, 18, "SIG_2WIRE_SERIAL"},    {21, 21, 19, "SIG_SPM_READY"},
+    {2, 2, 2, "SIG_INTERRUPT0"},       {3, 3, 3, "SIG_INTERRUPT1"},
+    {4, 19, 4, "SIG_INTERRUPT2"},      {5, 4, 4, "SIG_OUTPUT_COMPARE2"},
+    {6, 5, 5, "SIG_OVERFLOW2"},        {7, 6, 6, "SIG_INPUT_CAPTURE1"},
+    {8, 7, 7, "SIG_OUTPUT_COMPARE1A"}, {9, 8, 8, "SIG_OUTPUT_COMPARE1B"},
+    {10, 9, 9, "SIG_OVERFLOW1"},       {11, 20, 11, "SIG_OUTPUT_COMPARE0"},
+    {12, 10, 10, "SIG_OVERFLOW0"},     {13, 11, 11, "SIG_SPI"},
+    {14, 12, 12, "SIG_USART_RECV"},    {15, 13, 13, "SIG_USART_DATA"},
+    {16, 14, 14, "SIG_USART_TRANS"},   {17, 15, 15, "SIG_ADC"},
+    {18, 16, 16, "SIG_EEPROM_READY"},  {19, 17, 17, "SIG_COMPARATOR"},
+    {20, 18, 18, "SIG_2WIRE_SERIAL"},  {21, 21, 19, "SIG_SPM_READY"},
 }};
 
 TEST(VectorTest, RenumbersEachVectorForTheDevice) {
   for (const VectorRow& row : kVectors) {
-    for (auto [device, expected] : {std::pair<const char*, int>{"M32", row.m32},
-                                    {"M16", row.m16},
-                                    {"M8", row.m8}}) {
+    for (auto [device, expected] :
+         {std::pair<const char*, int>{"M32", row.m32}, {"M16", row.m16}, {"M8", row.m8}}) {
       std::string line = Format("interrupt_handler handler_isr:%d\r\n", expected);
       EXPECT_NE(Assembled(device, row.m32).find(line), std::string::npos)
           << device << " vector " << row.m32;
@@ -84,9 +83,10 @@ TEST(VectorTest, SpiStubUnderM16BecomesSixLines) {
       "#pragma interrupt_handler spi_stc_isr:13\r\nvoid spi_stc_isr(void)\r\n{\r\n"
       " //一个字节发送或接收完成中断\r\n}\r\n");
   std::string gcc = TranslateToGcc(assembler.Finish(), "M16");
-  EXPECT_NE(gcc.find("\r\n//#pragma interrupt_handler spi_stc_isr:11\r\n//void spi_stc_isr(void)\r\n"
-                     "SIGNAL(SIG_SPI)\r\n{\r\n\t//一个字节发送或接收完成中断\r\n}\r\n"),
-            std::string::npos)
+  EXPECT_NE(
+      gcc.find("\r\n//#pragma interrupt_handler spi_stc_isr:11\r\n//void spi_stc_isr(void)\r\n"
+               "SIGNAL(SIG_SPI)\r\n{\r\n\t//一个字节发送或接收完成中断\r\n}\r\n"),
+      std::string::npos)
       << gcc;
 }
 

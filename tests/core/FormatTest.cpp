@@ -20,9 +20,11 @@ TEST(FormatTest, EditNumbersPrintWithFifteenSignificantDigits) {
     double value;
     const char* text;
   } cases[] = {
-      {1.0, "1"},           {1000.0, "1000"},       {0.1 + 0.2, "0.3"},
-      {1.0 / 3.0, "0.333333333333333"}, {1e15, "1e+15"}, {123456789012345.0, "123456789012345"},
-      {0.0001, "0.0001"},   {0.00001, "1e-05"},     {-2.5, "-2.5"},
+      {1.0, "1"},         {1000.0, "1000"},
+      {0.1 + 0.2, "0.3"}, {1.0 / 3.0, "0.333333333333333"},
+      {1e15, "1e+15"},    {123456789012345.0, "123456789012345"},
+      {0.0001, "0.0001"}, {0.00001, "1e-05"},
+      {-2.5, "-2.5"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatEditNumber(c.value), c.text) << c.value;
 }
@@ -33,13 +35,11 @@ TEST(FormatTest, EditNumberParsingIsStrict) {
     bool ok;
     double value;
   } cases[] = {
-      {"1", true, 1.0},         {"  32.7 ", true, 32.7},  {"-0.5", true, -0.5},
-      {"+4", true, 4.0},        {".5", true, 0.5},        {"5.", true, 5.0},
-      {"1e3", true, 1000.0},    {"1E-2", true, 0.01},     {"", false, 0},
-      {"   ", false, 0},        {"abc", false, 0},        {"1,5", false, 0},
-      {"1.5x", false, 0},       {"inf", false, 0},        {"nan", false, 0},
-      {"0x10", false, 0},       {"1e", false, 0},         {"--1", false, 0},
-      {"1 2", false, 0},        {".", false, 0},
+      {"1", true, 1.0},   {"  32.7 ", true, 32.7}, {"-0.5", true, -0.5},  {"+4", true, 4.0},
+      {".5", true, 0.5},  {"5.", true, 5.0},       {"1e3", true, 1000.0}, {"1E-2", true, 0.01},
+      {"", false, 0},     {"   ", false, 0},       {"abc", false, 0},     {"1,5", false, 0},
+      {"1.5x", false, 0}, {"inf", false, 0},       {"nan", false, 0},     {"0x10", false, 0},
+      {"1e", false, 0},   {"--1", false, 0},       {"1 2", false, 0},     {".", false, 0},
   };
   for (const Case& c : cases) {
     double value = -99.0;

@@ -1,0 +1,106 @@
+// The event rules of the control model that every page relies on.
+#include "core/Dialog.h"
+
+#include <gtest/gtest.h>
+
+#include "support/RecordingPrompter.h"
+
+namespace megainit {
+namespace {
+
+class DialogTest : public ::testing::Test {
+ protected:
+  DialogTest() {
+    d.AddList(1, {"a", "b"});
+    d.AddEdit(2);
+    d.AddCheck(3);
+    d.AddSlider(4, 0, 255);
+    d.AddEdit(5);
+    d.AddCheck(6, "r1", 1);
+    d.AddCheck(7, "r2", 1);
+    d.OnSelect(1, [this] { log += "select;"; });
+    d.OnEditChange(2, [this] { log += "edit2=" + d.Text(2) + ";"; });
+    d.OnClick(3, [this] { log += "click;"; });
+    d.OnSlide(4, [this] { log += "slide;"; });
+    d.OnEditChange(5, [this] { log += "edit5=" + d.Text(5) + ";"; });
+  }
+
+  test::RecordingPrompter prompter;
+  Dialog d{prompter};
+  std::string log;
+};
+
+TEST_F(DialogTest, ProgramWritesFireNoHandlerButEditChanges) {
+  d.Select(1, 1);
+  d.SetCheck(3, true);
+  d.SetPos(4, 300);
+  EXPECT_EQ(log, "");
+  EXPECT_EQ(d.Pos(4), 255);
+  d.SetText(2, "x");
+  d.SetText(2, "x");  // unchanged: no event
+  EXPECT_EQ(log, "edit2=x;");
+}
+
+TEST_F(DialogTest, UserActionsFireTheirHandlers) {
+  d.UserSelect(1, 0);
+  d.UserClick(3);
+  d.UserSlide(4, 7);
+  d.UserType(2, "9");
+  EXPECT_EQ(log, "select;click;slide;edit2=9;");
+  EXPECT_TRUE(d.IsChecked(3));
+  d.UserClick(3);
+  EXPECT_FALSE(d.IsChecked(3));
+  d.UserClick(6);
+  d.UserClick(7);
+  EXPECT_FALSE(d.IsChecked(6));
+  EXPECT_TRUE(d.IsChecked(7));
+}
+
+TEST_F(DialogTest, BatchRunsChangeHandlersAfterAllWritesInControlOrder) {
+  {
+    Dialog::Batch batch(d);
+    d.SetText(5, "five");
+    d.SetText(2, "two");
+    d.SetText(2, "two");
+    EXPECT_EQ(log, "");
+  }
+  // Each handler sees every control already written.
+  EXPECT_EQ(log, "edit2=two;edit5=five;");
+}
+
+TEST_F(DialogTest, HandlerRewritingItsOwnEditReenters) {
+  int depth = 0;
+  d.OnEditChange(2, [this, &depth] {
+    ++depth;
+    log += d.Text(2) + ";";
+    if (d.Text(2) == "1") d.SetText(2, "1.0");
+  });
+  d.UserType(2, "1");
+  EXPECT_EQ(log, "1;1.0;");
+  EXPECT_EQ(depth, 2);
+}
+
+TEST_F(DialogTest, NumberThatIsNotANumberIsReportedAndTheOldValueStays) {
+  double value = 3.5;
+  d.SetText(2, "12.5");
+  EXPECT_TRUE(d.ReadNumber(2, value));
+  EXPECT_EQ(value, 12.5);
+  d.SetText(2, "12,5");
+  EXPECT_FALSE(d.ReadNumber(2, value));
+  EXPECT_EQ(value, 12.5);
+  ASSERT_EQ(prompter.entries.size(), 1u);
+  EXPECT_EQ(prompter.entries[0].text, kNotANumberText);
+  EXPECT_FALSE(prompter.entries[0].question);
+}
+
+TEST_F(DialogTest, ListSelectionOutOfRangeClearsIt) {
+  d.Select(1, 5);
+  EXPECT_EQ(d.Selection(1), -1);
+  EXPECT_EQ(d.SelectedText(1), "");
+  EXPECT_EQ(d.SelectString(1, "B"), 1);
+  EXPECT_EQ(d.SelectString(1, "c"), -1);
+  EXPECT_EQ(d.Selection(1), 1);
+}
+
+}  // namespace
+}  // namespace megainit
