@@ -12,6 +12,7 @@ std::unique_ptr<Page> Placeholder(Prompter& prompter) {
 
 }  // namespace
 
+// clang-format off
 std::unique_ptr<Page> MakeAdcPage(Prompter& p) { return Placeholder(p); }
 std::unique_ptr<Page> MakeSpiPage(Prompter& p) { return Placeholder(p); }
 std::unique_ptr<Page> MakeTimer0Page(Prompter& p) { return Placeholder(p); }
@@ -23,5 +24,7 @@ std::unique_ptr<Page> MakeWatchdogPage(Prompter& p) { return Placeholder(p); }
 std::unique_ptr<Page> MakeComparatorPage(Prompter& p) { return Placeholder(p); }
 std::unique_ptr<Page> MakeUsartPage(Prompter& p) { return Placeholder(p); }
 std::unique_ptr<Page> MakeTwiPage(Prompter& p) { return Placeholder(p); }
+
+// clang-format on
 
 }  // namespace megainit
