@@ -32,16 +32,9 @@ struct MakeSettings {
 
   bool InUse(std::size_t field) const { return fields[field] != 0; }
 
-  Bytes Pack() const {
-    RecordWriter w(kSize);
-    for (std::int32_t f : fields) w.I32(f);
-    return w.Take();
-  }
+  Bytes Pack() const { return PackWords(fields); }
   static MakeSettings Unpack(std::span<const std::uint8_t> bytes) {
-    MakeSettings s;
-    RecordReader r(bytes);
-    for (std::int32_t& f : s.fields) f = r.I32();
-    return s;
+    return {UnpackWords<std::int32_t, kFields>(bytes)};
   }
 };
 

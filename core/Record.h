@@ -67,4 +67,22 @@ class RecordReader {
   std::size_t at_ = 0;
 };
 
+// Records that are a plain row of 32-bit fields.
+template <class Word, std::size_t N>
+Bytes PackWords(const std::array<Word, N>& words) {
+  static_assert(sizeof(Word) == 4);
+  RecordWriter w(N * 4);
+  for (Word v : words) w.U32(static_cast<std::uint32_t>(v));
+  return w.Take();
+}
+
+template <class Word, std::size_t N>
+std::array<Word, N> UnpackWords(std::span<const std::uint8_t> bytes) {
+  static_assert(sizeof(Word) == 4);
+  std::array<Word, N> words{};
+  RecordReader r(bytes);
+  for (Word& v : words) v = static_cast<Word>(r.U32());
+  return words;
+}
+
 }  // namespace megainit

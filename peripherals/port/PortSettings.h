@@ -15,16 +15,9 @@ struct PortSettings {
 
   std::array<std::uint32_t, 8> values{};
 
-  Bytes Pack() const {
-    RecordWriter w(kSize);
-    for (std::uint32_t v : values) w.U32(v);
-    return w.Take();
-  }
+  Bytes Pack() const { return PackWords(values); }
   static PortSettings Unpack(std::span<const std::uint8_t> bytes) {
-    PortSettings s;
-    RecordReader r(bytes);
-    for (std::uint32_t& v : s.values) v = r.U32();
-    return s;
+    return {UnpackWords<std::uint32_t, 8>(bytes)};
   }
 };
 
