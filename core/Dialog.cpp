@@ -160,6 +160,7 @@ void Dialog::SetPos(int id, int position) {
 }
 
 void Dialog::UserSelect(int id, int index) {
+  if (!IsEnabled(id)) return;
   Select(id, index);
   Handler handler = handlers_[index_.at(id)].select;
   Fire(handler);
@@ -167,6 +168,7 @@ void Dialog::UserSelect(int id, int index) {
 
 void Dialog::UserClick(int id) {
   Control& c = Mutable(id);
+  if (!c.enabled) return;
   if (c.kind == ControlKind::CheckBox) {
     if (c.radioGroup != 0) {
       for (Control& other : controls_) {
@@ -184,10 +186,13 @@ void Dialog::UserClick(int id) {
 }
 
 void Dialog::UserType(int id, std::string text) {
+  const Control& c = Get(id);
+  if (!c.enabled || c.readOnly) return;
   SetText(id, std::move(text));
 }
 
 void Dialog::UserSlide(int id, int position) {
+  if (!IsEnabled(id)) return;
   SetPos(id, position);
   Handler handler = handlers_[index_.at(id)].slide;
   Fire(handler);

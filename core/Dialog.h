@@ -64,6 +64,7 @@ class Dialog {
   int Pos(int id) const { return Get(id).position; }
 
   // User side: what a click, a pick, typing or dragging does, handlers included.
+  // A disabled control (or a read-only edit, for typing) takes no user action.
   void UserSelect(int id, int index);
   void UserClick(int id);
   void UserType(int id, std::string text);

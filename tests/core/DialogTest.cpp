@@ -56,6 +56,21 @@ TEST_F(DialogTest, UserActionsFireTheirHandlers) {
   EXPECT_TRUE(d.IsChecked(7));
 }
 
+TEST_F(DialogTest, DisabledControlsAndReadOnlyEditsTakeNoUserAction) {
+  for (int id : {1, 2, 3, 4}) d.Enable(id, false);
+  d.UserSelect(1, 1);
+  d.UserType(2, "x");
+  d.UserClick(3);
+  d.UserSlide(4, 9);
+  EXPECT_EQ(log, "");
+  EXPECT_EQ(d.Selection(1), -1);
+  EXPECT_FALSE(d.IsChecked(3));
+  Dialog other{prompter};
+  other.AddEdit(8, /*readOnly=*/true);
+  other.UserType(8, "typed");
+  EXPECT_EQ(other.Text(8), "");
+}
+
 TEST_F(DialogTest, BatchRunsChangeHandlersAfterAllWritesInControlOrder) {
   {
     Dialog::Batch batch(d);
