@@ -1,9 +1,11 @@
 #include "app/MainDialog.h"
 
 #include "app/PageFactory.h"
+#include "app/SettingsFile.h"
 #include "codegen/GccTranslator.h"
 #include "codegen/SourceAssembler.h"
 #include "core/Format.h"
+#include "settings/ConfigDirectory.h"
 
 namespace megainit {
 
@@ -112,6 +114,7 @@ void MainDialog::Initialize() {
   tab_.SelectTab(0);
   function_->SetPinPage(pin_.get());
   if (SelectString(kCrystalList, "8.0000") >= 0) OnCrystalSelected();
+  if (configDirectory_.empty()) configDirectory_ = DefaultConfigDirectory();
   Select(kSaveLoadList, 0);
   if (SelectString(kDeviceList, "M32") >= 0) OnDeviceSelected();
   Select(kCompilerList, 0);
@@ -201,6 +204,7 @@ void MainDialog::OnTabClosed(int checkId) {
 void MainDialog::Close() {
   tab_.SetVisible(false);
   visible_ = false;
+  SaveLastConfiguration(*this);
   running_ = false;
 }
 

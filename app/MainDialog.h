@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -59,12 +60,19 @@ class MainDialog : public Dialog, public PageMsgSink {
 
   // The button "浏览代码".
   void GenerateSource();
-  // The cancel command: hide, then end the modal run.
+  // The cancel command: hide, save the last configuration, then end the modal run.
   void Close();
   bool IsRunning() const { return running_; }
 
   void OnPageMsg(int wParam, const std::string& title) override;
   void OnTabClosed(int checkId) override;
+
+  // Where "last config.avr" and path.ini live (settings/ConfigDirectory.h); found at
+  // initialisation unless set before.
+  void SetConfigDirectory(std::filesystem::path directory) {
+    configDirectory_ = std::move(directory);
+  }
+  const std::filesystem::path& ConfigDirectory() const { return configDirectory_; }
 
   void SetLoading(bool loading) { loading_ = loading; }
   bool IsLoading() const { return loading_; }
@@ -93,6 +101,7 @@ class MainDialog : public Dialog, public PageMsgSink {
   std::array<Page*, kPageCount> pages_{};
   PageTab tab_;
   std::string currentDevice_;
+  std::filesystem::path configDirectory_;
   bool loading_ = false;
   bool running_ = true;
   bool visible_ = true;

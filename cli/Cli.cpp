@@ -8,7 +8,10 @@
 #include <iostream>
 
 #include "app/MainDialog.h"
+#include "app/SettingsFile.h"
 #include "cli/ConfigOptions.h"
+#include "cli/SettingsInput.h"
+#include "cli/ShowCommand.h"
 #include "cli/StreamPrompter.h"
 #include "core/Encoding.h"
 
@@ -48,15 +51,60 @@ struct OutputOptions {
   }
 };
 
-int Generate(const ConfigOptions& config, const OutputOptions& output, std::ostream& out,
-             std::ostream& err) {
+// What generate, show and save start from: the started window, a settings file loaded
+// into it when one is named, then the options, as if the user changed the lists and
+// boxes after loading. Returns 0, or the exit status of the failure.
+int Prepare(MainDialog& dialog, const std::string& settings, const ConfigOptions& config,
+            std::ostream& err) {
+  dialog.Initialize();
+  if (!settings.empty() && !LoadSettingsFile(dialog, settings, err)) return 1;
+  return config.Apply(dialog, err) ? 0 : 2;
+}
+
+int Generate(const std::string& settings, const ConfigOptions& config, const OutputOptions& output,
+             std::ostream& out, std::ostream& err) {
   StreamPrompter prompter(err);
   MainDialog dialog(prompter);
-  dialog.Initialize();
-  if (!config.Apply(dialog, err)) return 2;
+  if (int status = Prepare(dialog, settings, config, err)) return status;
   dialog.GenerateSource();
   if (prompter.Asked()) return 1;  // the PORT question: nothing was generated
   return output.Write(dialog.code().CodeText(), out, err) ? 0 : 1;
+}
+
+int Show(const std::string& settings, const ConfigOptions& config, const std::string& title,
+         std::ostream& out, std::ostream& err) {
+  StreamPrompter prompter(err);
+  MainDialog dialog(prompter);
+  if (int status = Prepare(dialog, settings, config, err)) return status;
+  if (!title.empty()) {
+    Page* page = dialog.PageByTitle(title);
+    if (page == nullptr) {
+      err << "megainit-cli: unknown page \"" << title << "\" (choose from:";
+      for (const PageRegistration& r : kPageRegistrations) err << ' ' << r.title;
+      err << ")\n";
+      return 2;
+    }
+    ShowPage(title, *page, out);
+  } else {
+    for (const std::string& tab : dialog.tab().TabTitles()) {
+      ShowPage(tab, *dialog.PageByTitle(tab), out);
+    }
+  }
+  out.flush();
+  return out ? 0 : 1;
+}
+
+int Save(const std::string& file, const std::string& from, const ConfigOptions& config,
+         std::ostream& err) {
+  StreamPrompter prompter(err);
+  MainDialog dialog(prompter);
+  if (int status = Prepare(dialog, from, config, err)) return status;
+  std::string error;
+  if (!SaveSettings(dialog, file, &error)) {
+    err << "megainit-cli: cannot write \"" << file << "\": " << error << '\n';
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -70,9 +118,27 @@ int Run(const std::vector<std::string>& args, std::istream& /*in*/, std::ostream
 
   ConfigOptions config;
   OutputOptions output;
+  std::string settings;
   CLI::App* generate = app.add_subcommand("generate", "write the generated C source");
+  generate->add_option("settings", settings, "settings file (.avr) to load first");
   config.Register(*generate);
   output.Register(*generate);
+
+  ConfigOptions showConfig;
+  std::string showSettings, showTitle;
+  CLI::App* show = app.add_subcommand("show", "print what every page displays");
+  show->add_option("settings", showSettings, "settings file (.avr) to load first");
+  show->add_option("--page", showTitle, "only the page with this tab title");
+  showConfig.Register(*show, /*withDialect=*/false);
+  show->footer(kShowFormatHelp);
+
+  ConfigOptions saveConfig;
+  std::string saveFile, saveFrom;
+  CLI::App* save = app.add_subcommand("save", "write the settings file of a configuration");
+  save->add_option("output", saveFile, "settings file (.avr) to write; its other lines are kept")
+      ->required();
+  save->add_option("--from", saveFrom, "settings file (.avr) to load first");
+  saveConfig.Register(*save);
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   if (!reversed.empty()) reversed.pop_back();  // the program name
@@ -82,7 +148,9 @@ int Run(const std::vector<std::string>& args, std::istream& /*in*/, std::ostream
     int code = app.exit(e, out, err);
     return code == 0 ? 0 : 2;
   }
-  if (generate->parsed()) return Generate(config, output, out, err);
+  if (generate->parsed()) return Generate(settings, config, output, out, err);
+  if (show->parsed()) return Show(showSettings, showConfig, showTitle, out, err);
+  if (save->parsed()) return Save(saveFile, saveFrom, saveConfig, err);
   return 2;
 }
 

@@ -26,11 +26,13 @@ bool PickListItem(MainDialog& dialog, int listId, const std::string& text, const
 
 }  // namespace
 
-void ConfigOptions::Register(CLI::App& command) {
+void ConfigOptions::Register(CLI::App& command, bool withDialect) {
   command.add_option("--device", device, "device, as the device list selects it (M8, M16, M32)");
   command.add_option("--xtal", xtal, "crystal in MHz, as the crystal list selects it (8.0000)");
-  command.add_option("--dialect", dialect, "C dialect of the source")
-      ->check(CLI::IsMember({"gcc", "icc"}, CLI::ignore_case));
+  if (withDialect) {
+    command.add_option("--dialect", dialect, "C dialect of the source (not stored in settings)")
+        ->check(CLI::IsMember({"gcc", "icc"}, CLI::ignore_case));
+  }
   command.add_option("--use", use, "pages to tick on the function-select page, by tab title")
       ->delimiter(',');
 }

@@ -20,7 +20,8 @@ struct ConfigOptions {
   std::string dialect = "gcc";
   std::vector<std::string> use;
 
-  void Register(CLI::App& command);
+  // withDialect false: a command that generates nothing takes no --dialect.
+  void Register(CLI::App& command, bool withDialect = true);
   // Applies the options; on a bad value writes the error to err and returns false.
   bool Apply(MainDialog& dialog, std::ostream& err) const;
 };

@@ -1,0 +1,80 @@
+#include "cli/ShowCommand.h"
+
+namespace megainit::cli {
+namespace {
+
+std::string KindOf(const Control& c) {
+  if (c.kind == ControlKind::CheckBox && c.radioGroup != 0) return "radio";
+  return ControlKindName(c.kind);
+}
+
+std::string TextOf(const Control& c) {
+  switch (c.kind) {
+    case ControlKind::ListBox:
+      return c.selection >= 0 && static_cast<std::size_t>(c.selection) < c.items.size()
+                 ? c.items[static_cast<std::size_t>(c.selection)]
+                 : std::string();
+    case ControlKind::Slider:
+      return std::to_string(c.position);
+    default:
+      return c.text;
+  }
+}
+
+std::string ValueOf(const Control& c) {
+  switch (c.kind) {
+    case ControlKind::ListBox:
+      return std::to_string(c.selection);
+    case ControlKind::CheckBox:
+      return c.checked ? "1" : "0";
+    case ControlKind::Slider:
+      return std::to_string(c.minimum) + ".." + std::to_string(c.maximum);
+    default:
+      return "-";
+  }
+}
+
+}  // namespace
+
+const char* const kShowFormatHelp =
+    "Output: for each page a line [TITLE], then one line per control:\n"
+    "  ID<TAB>KIND<TAB>TEXT<TAB>VALUE<TAB>ENABLED\n"
+    "KIND: list, edit, check, radio, slider, label. TEXT: what the control shows (a list's\n"
+    "selected item, an edit's or label's text, a box's caption, a slider's position), with\n"
+    "backslash, TAB, CR and LF written as \\\\, \\t, \\r, \\n. VALUE: a list's selected index\n"
+    "(-1 for none), 1/0 for a ticked/clear box, MIN..MAX for a slider, - otherwise.\n"
+    "ENABLED: 1 or 0. Without --page every tab is shown, in tab order.";
+
+std::string EscapeShownText(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+void ShowPage(const std::string& title, const Dialog& page, std::ostream& out) {
+  out << '[' << title << "]\n";
+  for (const Control& c : page.Controls()) {
+    out << c.id << '\t' << KindOf(c) << '\t' << EscapeShownText(TextOf(c)) << '\t' << ValueOf(c)
+        << '\t' << (c.enabled ? '1' : '0') << '\n';
+  }
+}
+
+}  // namespace megainit::cli

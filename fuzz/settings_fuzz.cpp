@@ -1,0 +1,45 @@
+// Any bytes as a settings file, loaded into a started window: no crash, no hang, and the
+// configuration it leaves saves to a file that loads to the same configuration.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "app/MainDialog.h"
+#include "app/SettingsFile.h"
+#include "core/Prompter.h"
+
+namespace {
+
+class SilentPrompter : public megainit::Prompter {
+ public:
+  void ShowMessage(const std::string&, const std::string&) override {}
+  bool AskYesNo(const std::string&, const std::string&) override { return false; }
+};
+
+// The configuration a window holds, as the file it would save.
+std::string Saved(megainit::MainDialog& dialog) {
+  megainit::IniDocument ini;
+  megainit::WriteSettings(dialog, ini);
+  return ini.Serialize();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  SilentPrompter prompter;
+  megainit::MainDialog first(prompter);
+  first.SetConfigDirectory("/nonexistent");
+  first.Initialize();
+  megainit::LoadSettings(first, megainit::IniDocument::Parse(bytes));
+  first.GenerateSource();
+  std::string saved = Saved(first);
+
+  megainit::MainDialog second(prompter);
+  second.SetConfigDirectory("/nonexistent");
+  second.Initialize();
+  megainit::LoadSettings(second, megainit::IniDocument::Parse(saved));
+  if (Saved(second) != saved) std::abort();
+  return 0;
+}

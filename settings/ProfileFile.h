@@ -1,0 +1,44 @@
+// One INI file on disk: read once, changed in memory, written back once.
+//
+// Writing replaces the file as a whole: the text goes to a temporary file beside it,
+// which is then renamed over the old one, so an interrupted save never leaves a broken
+// file. A file that exists but cannot be read is never replaced, so nothing in it is
+// lost; one that does not exist yet is created.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "settings/IniDocument.h"
+
+namespace megainit {
+
+class ProfileFile {
+ public:
+  // Far more than any settings file; a bigger file is taken as not one.
+  static constexpr std::uintmax_t kMaxSize = 64u << 20;
+
+  enum class State { kRead, kMissing, kUnreadable };
+
+  explicit ProfileFile(std::filesystem::path path);
+
+  const std::filesystem::path& path() const { return path_; }
+  State state() const { return state_; }
+  // Why the file could not be read ("it does not exist", "it is a directory", ...).
+  const std::string& error() const { return error_; }
+
+  IniDocument& document() { return document_; }
+  const IniDocument& document() const { return document_; }
+
+  // Writes the document; false, with the reason in error, when that fails.
+  bool Commit(std::string* error = nullptr) const;
+
+ private:
+  std::filesystem::path path_;
+  State state_ = State::kMissing;
+  std::string error_;
+  IniDocument document_;
+};
+
+}  // namespace megainit
