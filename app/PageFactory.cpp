@@ -2,6 +2,7 @@
 
 #include "peripherals/extint/ExtIntPage.h"
 #include "peripherals/port/PortPage.h"
+#include "peripherals/timer0/Timer0Page.h"
 
 namespace megainit {
 namespace {
@@ -15,7 +16,7 @@ std::unique_ptr<Page> Placeholder(Prompter& prompter) {
 // clang-format off
 std::unique_ptr<Page> MakeAdcPage(Prompter& p) { return Placeholder(p); }
 std::unique_ptr<Page> MakeSpiPage(Prompter& p) { return Placeholder(p); }
-std::unique_ptr<Page> MakeTimer0Page(Prompter& p) { return Placeholder(p); }
+std::unique_ptr<Page> MakeTimer0Page(Prompter& p) { return std::make_unique<Timer0Page>(p); }
 std::unique_ptr<Page> MakeTimer1Page(Prompter& p) { return Placeholder(p); }
 std::unique_ptr<Page> MakeTimer2Page(Prompter& p) { return Placeholder(p); }
 std::unique_ptr<Page> MakePortPage(Prompter& p) { return std::make_unique<PortPage>(p); }

@@ -35,11 +35,12 @@ class Page : public Dialog {
   virtual bool IsPlaceholder() const { return false; }
 };
 
-// A page whose record is a Settings type with Pack()/Unpack()/kSize.
-template <class Settings>
-class RecordPage : public Page {
+// A page whose record is a Settings type with Pack()/Unpack()/kSize. Base is Page or a
+// class derived from it that several pages share.
+template <class Settings, class Base = Page>
+class RecordPage : public Base {
  public:
-  using Page::Page;
+  using Base::Base;
 
   virtual Settings GetSettings() = 0;
   virtual void SetSettings(const Settings& settings) = 0;

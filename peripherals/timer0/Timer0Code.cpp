@@ -1,0 +1,58 @@
+#include "peripherals/timer0/Timer0Code.h"
+
+#include "core/Format.h"
+#include "peripherals/timer8/Timer8Control.h"
+
+namespace megainit {
+namespace {
+
+constexpr const char* kPieceEnd = "\r\n\r\n";
+
+bool HasCompareUnit(const std::string& device) {
+  return device != "M8";
+}
+
+}  // namespace
+
+Timer0Registers ComputeTimer0Registers(const Timer0Settings& s, const std::string& device) {
+  Timer0Registers r;
+  r.tccr0 = Timer8ControlValue(s.mode, s.outputAction, s.clockSource, s.forceCompare != 0);
+  r.timsk =
+      static_cast<std::uint8_t>((s.overflowInt != 0 ? 0x01 : 0) | (s.compareInt != 0 ? 0x02 : 0));
+  if (!HasCompareUnit(device)) {
+    r.tccr0 &= 0x07;
+    r.timsk &= 0x01;
+  }
+  r.tcnt0 = static_cast<std::uint8_t>(s.tcnt);
+  r.ocr0 = static_cast<std::uint8_t>(s.ocr);
+  return r;
+}
+
+CodeFragment GenerateTimer0Code(const Timer0Settings& s, const std::string& device) {
+  Timer0Registers r = ComputeTimer0Registers(s, device);
+  bool compareUnit = HasCompareUnit(device);
+  std::string text = Format(
+      "//定时器T0初始化\r\nvoid timer0_init(void)\r\n{\r\n TCCR0  = 0x00;//停止定时器\r\n"
+      " TCNT0  = 0x%02X;//初始值\r\n",
+      unsigned{r.tcnt0});
+  if (compareUnit) text += Format(" OCR0   = 0x%02X;//匹配值\r\n", unsigned{r.ocr0});
+  text += Format(" TIMSK |= 0x%02X;//中断允许\r\n TCCR0  = 0x%02X;//启动定时器\r\n}\r\n",
+                 unsigned{r.timsk}, unsigned{r.tccr0});
+  text += kPieceEnd;
+  if (compareUnit && s.compareInt != 0) {
+    text +=
+        "//T0比较中断服务程序\r\n#pragma interrupt_handler timer0_comp_isr:11\r\n"
+        "void timer0_comp_isr(void)\r\n{\r\n //中断发生时刻在TCNT0=OCR0\r\n}\r\n";
+    text += kPieceEnd;
+  }
+  if (s.overflowInt != 0) {
+    text += Format(
+        "//T0溢出中断服务程序\r\n#pragma interrupt_handler timer0_ovf_isr:12\r\n"
+        "void timer0_ovf_isr(void)\r\n{\r\n TCNT0 = 0x%02X;\r\n}\r\n",
+        unsigned{r.tcnt0});
+    text += kPieceEnd;
+  }
+  return {std::move(text), {}};
+}
+
+}  // namespace megainit

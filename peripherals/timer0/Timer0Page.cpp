@@ -1,0 +1,139 @@
+#include "peripherals/timer0/Timer0Page.h"
+
+#include "core/Format.h"
+#include "peripherals/timer0/Timer0Code.h"
+#include "peripherals/timer8/TimeUnit.h"
+
+namespace megainit {
+namespace {
+
+Timer8Layout Timer0Layout() {
+  Timer8Layout l;
+  l.clockItems = {
+      "无时钟,定时器不工作",        "1", "8", "64", "256", "1024", "时钟由T0引脚输入,下降沿触发",
+      "时钟由T0引脚输入,上升沿触发"};
+  l.dividers = {0, 1, 8, 64, 256, 1024, 0, 0};  // 6 and 7: the T0 pin
+  l.normalOutputItems = {"不与OC0相连接", "匹配时OC0取反", "匹配时OC0清0", "匹配时OC0置1"};
+  l.phaseCorrectOutputItems = {"不与OC0相连接", "保留,没用", "升序匹配时OC0=0,降序匹配时OC0=1",
+                               "升序匹配时OC0=1,降序匹配时OC0=0"};
+  l.fastOutputItems = {"不与OC0相连接", "保留,没用", "匹配时OC0=0,计到TOP时OC0=1",
+                       "匹配时OC0=1,计到TOP时OC0=0"};
+  l.tcntEdit = Timer0Page::kTcntEdit;
+  l.ocrEdit = Timer0Page::kOcrEdit;
+  l.modeStatement = {Timer0Page::kModeStatement,
+                     {"TCCR0=(TCCR0 & 0xb7);", "TCCR0=(TCCR0 & 0xb7)|0x40;",
+                      "TCCR0=(TCCR0 & 0xb7)|0x08;", "TCCR0=(TCCR0 & 0xb7)|0x48;"}};
+  l.outputStatement = {Timer0Page::kOutputStatement,
+                       {"TCCR0=(TCCR0 & 0xcf);", "TCCR0=(TCCR0 & 0xcf)|0x10;",
+                        "TCCR0=(TCCR0 & 0xcf)|0x20;", "TCCR0=(TCCR0 & 0xcf)|0x30;"}};
+  l.clockStatement = {
+      Timer0Page::kClockStatement,
+      {"TCCR0=(TCCR0 & 0xf8);", "TCCR0=(TCCR0 & 0xf8)|0x01;", "TCCR0=(TCCR0 & 0xf8)|0x02;",
+       "TCCR0=(TCCR0 & 0xf8)|0x03;", "TCCR0=(TCCR0 & 0xf8)|0x04;", "TCCR0=(TCCR0 & 0xf8)|0x05;",
+       "TCCR0=(TCCR0 & 0xf8)|0x06;", "TCCR0=(TCCR0 & 0xf8)|0x07;"}};
+  l.force = {"FOC0(模拟匹配,不产生匹配中断,只改变OC0电平)", Timer0Page::kForceStatement,
+             "TCCR0|=BIT(FOC0);", "TCCR0&=~BIT(FOC0);"};
+  l.overflow = {"TOIE0(溢出中断使能)", Timer0Page::kOverflowStatement, "TIMSK|=BIT(TOIE0);",
+                "TIMSK&=~BIT(TOIE0);"};
+  l.compare = {"OCIE0(比较匹配中断使能)", Timer0Page::kCompareStatement, "TIMSK|=BIT(OCIE0);",
+               "TIMSK&=~BIT(OCIE0);"};
+  return l;
+}
+
+}  // namespace
+
+Timer0Page::Timer0Page(Prompter& prompter) : RecordPage(prompter, Timer0Layout()) {}
+
+// The T0 pin's frequency is unknown here: no figure can be computed.
+void Timer0Page::ShowPinClock(std::string& info) {
+  info = "由T0引脚输入的频率决定";
+  if (IsPwmMode(mode_)) {
+    SetText(kPwmBox, "\rPWM 频率不确定");
+    SetText(kDutyLine, "PWM 频率不确定");
+  }
+}
+
+std::string Timer0Page::SquareWaveText(const SquareWave& wave) const {
+  return Format(
+      "      此时无论TCNT0与OCR0赋什么值都产生\r周期为%.3f us\r频率为%.3f KHz\r占空比为50%%的方波",
+      wave.periodUs, wave.khz);
+}
+
+std::string Timer0Page::CtcRangeText(const CtcRange& range) const {
+  return Format(
+      "CTC产生的频率范围为%.3f KHz ~ %.3f KHz\r     时间间隔范围为%.3f us ~ %.3f us\r"
+      "注:只有选<匹配时OC0取反>才有占空比为50%%的波形输出,其它的只能通过匹配中断实现",
+      range.lowKhz, range.highKhz, range.shortUs, range.longUs);
+}
+
+Timer0Settings Timer0Page::GetSettings() {
+  ReadControls();
+  Timer0Settings s;
+  s.clockSource = Selection(kClockList);
+  s.outputAction = Selection(kOutputList);
+  s.mode = Selection(kModeList);
+  s.tcnt = tcnt_;
+  s.ocr = ocr_;
+  s.overflowInt = overflowInt_;
+  s.compareInt = compareInt_;
+  s.forceCompare = forceCompare_;
+  s.unit = Selection(kUnitList);
+  s.timeValue = timeValue_;
+  s.sliderPosition = Pos(kDutySlider);
+  return s;
+}
+
+// The values are applied without validation. The unit list shows the record's unit
+// before the first recalculation, so the loaded value is not converted through the
+// unit the page happened to show.
+void Timer0Page::SetSettings(const Timer0Settings& s) {
+  storedUnit_ = s.unit;
+  compareInt_ = s.compareInt;
+  ocr_ = s.ocr;
+  tcnt_ = s.tcnt;
+  overflowInt_ = s.overflowInt;
+  forceCompare_ = s.forceCompare;
+  timeValue_ = s.timeValue;
+  Select(kUnitList, s.unit);
+  ShowState();
+  Select(kUnitList, s.unit);
+  Select(kClockList, s.clockSource);
+  Select(kModeList, s.mode);
+  OnModeChanged();
+  Select(kOutputList, s.outputAction);
+  OnOutputChanged();
+  OnOverflowIntClicked();
+  OnCompareIntClicked();
+  OnForceCompareClicked();
+  SetPos(kDutySlider, s.sliderPosition);
+  UpdateDutyText();
+}
+
+void Timer0Page::OnCrystalChanged(double mhz) {
+  timerClock_ = TruncateToHz(mhz * 1000000);
+  OnClockSourceChanged();
+}
+
+void Timer0Page::OnDeviceChanged(const std::string& device) {
+  bool m8 = device == "M8";
+  if (m8) {
+    Select(kModeList, 0);
+    Select(kOutputList, 0);
+    forceCompare_ = 0;
+    compareInt_ = 0;
+    ShowState();
+    OnModeChanged();
+    OnCompareIntClicked();
+  }
+  Enable(kModeList, !m8);
+  Enable(kOutputList, !m8);
+  Enable(kCompareCheck, !m8);
+  // FOC0 must stay 0 in the PWM modes, whose mode change disabled the box.
+  EnableForceCompare(!m8 && !IsPwmMode(mode_));
+}
+
+CodeFragment Timer0Page::GenerateCode(const std::string& device) {
+  return GenerateTimer0Code(GetSettings(), device);
+}
+
+}  // namespace megainit

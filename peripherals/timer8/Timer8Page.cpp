@@ -1,0 +1,327 @@
+#include "peripherals/timer8/Timer8Page.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/Format.h"
+#include "peripherals/timer8/CountSearch.h"
+#include "peripherals/timer8/TimeUnit.h"
+
+namespace megainit {
+namespace {
+
+const std::vector<std::string> kUnitItems{"us", "ms", "Hz", "KHz", "MHz"};
+
+// The mode and output lists' fixed range of clock sources that drive the duty slider
+// on their own; the clock source handler covers every divided clock.
+bool IsFirstFiveSources(int source) {
+  return source >= 1 && source <= 5;
+}
+
+}  // namespace
+
+Timer8Page::Timer8Page(Prompter& prompter, Timer8Layout layout)
+    : Page(prompter), layout_(std::move(layout)) {
+  auto listWithStatement = [this](int list, const Timer8Layout::ListStatement& statement,
+                                  std::vector<std::string> items) {
+    AddList(list, std::move(items));
+    if (statement.id != 0) AddEdit(statement.id, /*readOnly=*/true);
+  };
+  listWithStatement(kModeList, layout_.modeStatement,
+                    {"普通", "相位修正的PWM", "比较匹配(CTC)", "快速PWM"});
+  listWithStatement(kOutputList, layout_.outputStatement, {});
+  listWithStatement(kClockList, layout_.clockStatement, layout_.clockItems);
+  AddLabel(kInfoBox);
+  AddLabel(kPwmBox);
+  AddEdit(kTimeEdit);
+  AddList(kUnitList, kUnitItems);
+  AddLabel(kResultLine);
+  AddEdit(layout_.tcntEdit, /*readOnly=*/true);
+  AddEdit(layout_.ocrEdit, /*readOnly=*/true);
+  AddSlider(kDutySlider, 0, 255);
+  AddLabel(kDutyLine);
+  for (auto [id, box] :
+       {std::pair{kForceCheck, &layout_.force}, std::pair{kOverflowCheck, &layout_.overflow},
+        std::pair{kCompareCheck, &layout_.compare}}) {
+    AddCheck(id, box->caption);
+    AddEdit(box->statementId, /*readOnly=*/true);
+  }
+
+  OnSelect(kModeList, [this] { OnModeChanged(); });
+  OnSelect(kOutputList, [this] { OnOutputChanged(); });
+  OnSelect(kClockList, [this] { OnClockSourceChanged(); });
+  OnSelect(kUnitList, [this] { Recalculate(); });
+  OnEditChange(kTimeEdit, [this] { OnTimeEdited(); });
+  OnSlide(kDutySlider, [this] { UpdateDutyText(); });
+  OnClick(kOverflowCheck, [this] { OnOverflowIntClicked(); });
+  OnClick(kCompareCheck, [this] { OnCompareIntClicked(); });
+  OnClick(kForceCheck, [this] { OnForceCompareClicked(); });
+}
+
+// The dialog shows the page state before its first handler runs, so the time edit
+// holds a number from the start.
+void Timer8Page::Create() {
+  ShowState();
+  Select(kModeList, 0);
+  OnModeChanged();
+  Select(kOutputList, 0);
+  OnOutputChanged();
+  Select(kClockList, 0);
+  OnClockSourceChanged();
+  Select(kUnitList, 0);
+  Recalculate();
+  SetRange(kDutySlider, 0, 255);
+  SetPos(kDutySlider, 127);
+  CreateExtras();
+  OnOverflowIntClicked();
+  OnCompareIntClicked();
+  OnForceCompareClicked();
+}
+
+int Timer8Page::Divider(int source) const {
+  return source >= 0 && source < static_cast<int>(layout_.dividers.size())
+             ? layout_.dividers[static_cast<std::size_t>(source)]
+             : 0;
+}
+
+void Timer8Page::ReadControls() {
+  overflowInt_ = IsChecked(kOverflowCheck) ? 1 : 0;
+  compareInt_ = IsChecked(kCompareCheck) ? 1 : 0;
+  forceCompare_ = IsChecked(kForceCheck) ? 1 : 0;
+  ReadEditNumber(kTimeEdit, timeValue_);
+}
+
+void Timer8Page::WriteControls() {
+  SetCheck(kOverflowCheck, overflowInt_ != 0);
+  SetCheck(kCompareCheck, compareInt_ != 0);
+  SetCheck(kForceCheck, forceCompare_ != 0);
+  SetText(kTimeEdit, FormatEditNumber(timeValue_));
+}
+
+void Timer8Page::ShowState() {
+  Batch batch(*this);
+  WriteControls();
+}
+
+bool Timer8Page::ReadEditNumber(int id, double& value) {
+  const std::string& text = Text(id);
+  double read = 0;
+  if (ParseEditNumber(text, read) && std::isfinite(read)) {
+    reportedText_.erase(id);
+    value = read;
+    return true;
+  }
+  auto reported = reportedText_.find(id);
+  if (reported == reportedText_.end() || reported->second != text) {
+    reportedText_[id] = text;
+    prompter().ShowMessage(kNotANumberText, kNotANumberCaption);
+  }
+  return false;
+}
+
+void Timer8Page::ShowRegister(int id, int value) {
+  SetText(id, Format(" 0x%02X", value & 0xFF));
+}
+
+void Timer8Page::ShowListStatement(const Timer8Layout::ListStatement& statement, int index) {
+  if (statement.id == 0) return;
+  bool known = index >= 0 && index < static_cast<int>(statement.texts.size());
+  SetText(statement.id, known ? statement.texts[static_cast<std::size_t>(index)] : std::string());
+}
+
+void Timer8Page::ShowBitStatement(const Timer8Layout::BitBox& box, int value) {
+  SetText(box.statementId, value != 0 ? box.setText : box.clearText);
+}
+
+void Timer8Page::OnModeChanged() {
+  mode_ = Selection(kModeList);
+  SetItems(kOutputList, {});
+  switch (mode_) {
+    case kModeNormal:
+    case kModeCtc:
+      SetItems(kOutputList, layout_.normalOutputItems);
+      ShowListStatement(layout_.modeStatement, mode_);
+      if (mode_ == kModeNormal) {
+        if (tcnt_ != 0) ocr_ = tcnt_ - 1;
+        ShowRegister(layout_.ocrEdit, ocr_);
+      } else {
+        SetText(layout_.tcntEdit, " 0x00");
+        tcnt_ = 0;
+      }
+      EnableForceCompare(true);
+      Enable(kTimeEdit, true);
+      Enable(kUnitList, true);
+      Enable(kDutySlider, false);
+      SetText(kDutyLine, kPwmUnusedDutyText);
+      break;
+    case kModePhaseCorrect:
+    case kModeFastPwm:
+      SetItems(kOutputList, mode_ == kModePhaseCorrect ? layout_.phaseCorrectOutputItems
+                                                       : layout_.fastOutputItems);
+      ShowListStatement(layout_.modeStatement, mode_);
+      SetText(layout_.tcntEdit, " 0x00");
+      tcnt_ = 0;
+      Enable(kTimeEdit, false);
+      Enable(kUnitList, false);
+      // The force-compare bit must be 0 in the PWM modes: clear the box too, or the
+      // next reading of the controls would bring the bit back.
+      forceCompare_ = 0;
+      SetCheck(kForceCheck, false);
+      EnableForceCompare(false);
+      if (IsFirstFiveSources(clockSource_)) {
+        Enable(kDutySlider, true);
+        UpdateDutyText();
+      }
+      break;
+    default:
+      break;
+  }
+  Select(kOutputList, 0);
+  OnOutputChanged();
+  OnClockSourceChanged();
+  Recalculate();
+  ShowState();
+  OnForceCompareClicked();
+}
+
+void Timer8Page::OnOutputChanged() {
+  outputAction_ = Selection(kOutputList);
+  ShowListStatement(layout_.outputStatement, outputAction_);
+  if (IsPwmMode(mode_) && IsFirstFiveSources(clockSource_) &&
+      (outputAction_ == 2 || outputAction_ == 3)) {
+    UpdateDutyText();
+  }
+  OnClockSourceChanged();
+}
+
+void Timer8Page::OnClockSourceChanged() {
+  // A list without a selection counts as clock source 0.
+  clockSource_ = Selection(kClockList) < 0 ? 0 : Selection(kClockList);
+  ShowListStatement(layout_.clockStatement, clockSource_);
+  std::string info;
+  int divider = Divider(clockSource_);
+  if (clockSource_ == 0) {
+    info = kNoClockText;
+    tcnt_ = 0;
+    SetText(layout_.tcntEdit, " 0x00");
+    SetText(layout_.ocrEdit, " 0xFF");  // OCR itself keeps its value
+    SetText(kPwmBox, kPwmOffBoxText);
+  } else if (IsPinClock(clockSource_)) {
+    ShowPinClock(info);
+  } else if (divider > 0) {
+    info = DividedClockInfo(divider);
+  }
+  SetText(kInfoBox, info);
+  Recalculate();
+}
+
+// The information and PWM boxes for a clock source with a division factor.
+std::string Timer8Page::DividedClockInfo(int divider) {
+  int x = timerClock_;
+  if (x <= 0) {
+    // No usable timer clock (the crystal not known yet, or a TOSC1 frequency below
+    // 1 Hz): nothing to divide by.
+    SetText(kPwmBox, kPwmOffBoxText);
+    if (IsPwmMode(mode_)) {
+      pwmFrequency_ = 0;
+      UpdateDutyText();
+    }
+    return kNoClockText;
+  }
+  std::string text;
+  if (IsPwmMode(mode_)) {
+    pwmFrequency_ = PwmFrequency(x, divider, mode_);
+    text = PwmFrequencyText(pwmFrequency_);
+  } else {
+    text = kPwmUnusedBoxText;
+  }
+  SetText(kPwmBox, text);
+  if (mode_ == kModeNormal && outputAction_ == 1) {
+    text = forceCompare_ != 0 ? ForceCompareText() : SquareWaveText(SquareWaveOf(x, divider));
+  } else if (mode_ == kModeNormal) {
+    text = ClockFiguresText(x, divider);
+  } else if (mode_ == kModeCtc) {
+    std::optional<CtcRange> range = CtcRangeOf(x, divider);
+    text = range ? CtcRangeText(*range) : kCtcRangeUnknownText;
+  } else if (IsPwmMode(mode_)) {
+    Enable(kDutySlider, true);
+    UpdateDutyText();
+    text = ClockFiguresText(x, divider);
+  }
+  return text;
+}
+
+void Timer8Page::Recalculate() {
+  ReadControls();
+  int oldUnit = storedUnit_;
+  storedUnit_ = Selection(kUnitList);
+  ReadControls();
+  timeValue_ = ConvertTimeValue(timeValue_, oldUnit, storedUnit_);
+  // The search works on the value exactly as the edit shows it.
+  ShowState();
+  ReadControls();
+
+  int divider = Divider(clockSource_);
+  if (IsPwmMode(mode_)) {
+    SetText(kResultLine, kPwmModeResultText);
+  } else if (timeValue_ == 0) {
+    SetText(kResultLine, kOutOfRangeText);
+  } else if (clockSource_ == 0 || (divider > 0 && timerClock_ <= 0)) {
+    SetText(kResultLine, kTimerStoppedText);
+  } else if (IsPinClock(clockSource_)) {
+    SetText(kResultLine, kUnknownClockResultText);
+  } else if (divider > 0) {
+    CountSearch search =
+        SearchNearestCount(timerClock_, divider, mode_ == kModeCtc, storedUnit_, timeValue_);
+    if (search.outcome != CountSearch::Outcome::kNoUnit) SetText(kResultLine, search.line);
+    if (search.outcome == CountSearch::Outcome::kFound) {
+      // Either way the timer runs n + 1 counts.
+      if (mode_ == kModeCtc) {
+        ocr_ = search.n;
+        ShowRegister(layout_.ocrEdit, ocr_);
+      } else if (mode_ == kModeNormal) {
+        tcnt_ = 255 - search.n;
+        ShowRegister(layout_.tcntEdit, tcnt_);
+      }
+    }
+  }
+  // In normal mode OCR follows the preload value, one below it.
+  if (mode_ == kModeNormal) {
+    if (tcnt_ != 0) ocr_ = tcnt_ - 1;
+    ShowRegister(layout_.ocrEdit, ocr_);
+  }
+}
+
+void Timer8Page::UpdateDutyText() {
+  if (!IsPwmMode(mode_)) return;
+  ocr_ = Pos(kDutySlider);
+  SetText(kDutyLine, DutyText(mode_, outputAction_, ocr_, pwmFrequency_));
+  ShowRegister(layout_.ocrEdit, ocr_);
+}
+
+// A text that ends in a decimal point is left alone until a digit follows.
+void Timer8Page::OnTimeEdited() {
+  const std::string& text = Text(kTimeEdit);
+  if (text.empty() || text.back() == '.') return;
+  ReadControls();
+  if (timeValue_ != 0) Recalculate();
+}
+
+void Timer8Page::OnOverflowIntClicked() {
+  ReadControls();
+  ShowBitStatement(layout_.overflow, overflowInt_);
+}
+
+void Timer8Page::OnCompareIntClicked() {
+  ReadControls();
+  ShowBitStatement(layout_.compare, compareInt_);
+}
+
+// With the pin toggling in normal mode the information box depends on the bit.
+void Timer8Page::OnForceCompareClicked() {
+  ReadControls();
+  ShowBitStatement(layout_.force, forceCompare_);
+  if (mode_ == kModeNormal && outputAction_ == 1) OnClockSourceChanged();
+}
+
+}  // namespace megainit

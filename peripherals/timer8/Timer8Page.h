@@ -1,0 +1,120 @@
+// What the Timer0 and Timer2 pages do alike: the waveform mode, the compare output, the
+// clock source and prescaler, the nearest-count search behind the time edit, the duty
+// slider of the PWM modes and the statements of the interrupt enables and the
+// force-compare bit. Each page hands in its ids, items and statements (Timer8Layout)
+// and adds what only it has: Timer0 the T0 pin clock and the statements beside its
+// lists, Timer2 the asynchronous TOSC1 clock.
+#pragma once
+
+#include <array>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Page.h"
+#include "peripherals/timer8/Timer8Texts.h"
+
+namespace megainit {
+
+struct Timer8Layout {
+  // A read-only edit beside a list showing the statement of the selected item; id 0 for
+  // a list without one.
+  struct ListStatement {
+    int id = 0;
+    std::vector<std::string> texts;
+  };
+  // A check box with the read-only edit that shows its set or clear statement.
+  struct BitBox {
+    std::string caption;
+    int statementId = 0;
+    std::string setText, clearText;
+  };
+
+  std::vector<std::string> clockItems;
+  std::array<int, 8> dividers{};               // N by clock source, 0 where the source has none
+  std::vector<std::string> normalOutputItems;  // modes 0 and 2
+  std::vector<std::string> phaseCorrectOutputItems;
+  std::vector<std::string> fastOutputItems;
+  int tcntEdit = 0;
+  int ocrEdit = 0;
+  ListStatement modeStatement, outputStatement, clockStatement;
+  BitBox force, overflow, compare;
+};
+
+class Timer8Page : public Page {
+ public:
+  static constexpr int kModeList = 1001;
+  static constexpr int kOutputList = 1005;
+  static constexpr int kOverflowCheck = 1006;
+  static constexpr int kCompareCheck = 1007;
+  static constexpr int kForceCheck = 1008;
+  static constexpr int kClockList = 1009;
+  static constexpr int kUnitList = 1010;
+  static constexpr int kInfoBox = 1048;
+  static constexpr int kTimeEdit = 1049;
+  static constexpr int kResultLine = 1050;
+  static constexpr int kDutySlider = 1053;
+  static constexpr int kPwmBox = 1054;
+  static constexpr int kDutyLine = 1056;
+
+  void Create() override;
+
+ protected:
+  Timer8Page(Prompter& prompter, Timer8Layout layout);
+
+  void OnModeChanged();
+  void OnOutputChanged();
+  void OnClockSourceChanged();
+  void Recalculate();
+  void UpdateDutyText();
+  void OnTimeEdited();
+  void OnOverflowIntClicked();
+  void OnCompareIntClicked();
+  void OnForceCompareClicked();
+
+  // Reading the controls: check states and numeric edits into the page state; showing
+  // the page state is the reverse, as one batch (edit change handlers run after it).
+  virtual void ReadControls();
+  virtual void WriteControls();
+  void ShowState();
+  // Reads a numeric edit. Text that is not a finite number is reported and the value
+  // stays; the same text is reported only once, however often the handlers of one
+  // action read it.
+  bool ReadEditNumber(int id, double& value);
+  void ShowRegister(int id, int value);
+
+  // Clock sources whose frequency the page cannot know (an external pin).
+  virtual bool IsPinClock(int /*source*/) const { return false; }
+  virtual void ShowPinClock(std::string& /*info*/) {}
+  virtual std::string SquareWaveText(const SquareWave& wave) const = 0;
+  virtual std::string CtcRangeText(const CtcRange& range) const = 0;
+  // Window creation, after the slider is set up and before the check-box statements.
+  virtual void CreateExtras() {}
+
+  int Divider(int source) const;
+  void EnableForceCompare(bool enabled) { Enable(kForceCheck, enabled); }
+
+  // The page state.
+  int clockSource_ = 0;
+  int outputAction_ = 0;
+  int mode_ = 0;
+  int tcnt_ = 0;
+  int ocr_ = 255;
+  int overflowInt_ = 0;
+  int compareInt_ = 0;
+  int forceCompare_ = 0;
+  double timeValue_ = 1.0;
+  int storedUnit_ = 0;  // the unit in which timeValue_ is expressed
+  double pwmFrequency_ = 1.0;
+  int timerClock_ = 0;  // X in Hz, the clock in front of the prescaler
+
+ private:
+  std::string DividedClockInfo(int divider);
+  void ShowListStatement(const Timer8Layout::ListStatement& statement, int index);
+  void ShowBitStatement(const Timer8Layout::BitBox& box, int value);
+
+  Timer8Layout layout_;
+  std::unordered_map<int, std::string> reportedText_;  // by edit id
+};
+
+}  // namespace megainit
