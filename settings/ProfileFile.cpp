@@ -118,6 +118,11 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes, std::string& erro
 
   struct stat existing {};
   bool exists = ::stat(target.c_str(), &existing) == 0;
+  // A read-only file stays as it is, also for a user whom the system would let replace it.
+  if (exists && (existing.st_mode & 0222) == 0) {
+    error = "the file is read-only";
+    return false;
+  }
   if (exists && ::access(target.c_str(), W_OK) != 0) {
     error = SystemError(errno);
     return false;
