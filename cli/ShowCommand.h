@@ -1,13 +1,5 @@
-// megainit-cli show: what the pages display, one control a line.
-//
-//   [TITLE]                                  a page, then its controls in page order
-//   ID <TAB> KIND <TAB> TEXT <TAB> VALUE <TAB> ENABLED
-//
-// KIND is list, edit, check, radio, slider or label. TEXT is what the control shows: a
-// list's selected item (empty for none), an edit's or label's text, a box's caption, a
-// slider's position. VALUE is a list's selected index (-1 for none), 1 or 0 for a
-// ticked or clear box, "MIN..MAX" for a slider and "-" otherwise. ENABLED is 1 or 0.
-// In TEXT a backslash, TAB, CR and LF are written \\, \t, \r and \n.
+// megainit-cli show: what the pages display, one control a line (kShowFormatHelp gives
+// the exact format; docs/settings.md has it too).
 #pragma once
 
 #include <ostream>

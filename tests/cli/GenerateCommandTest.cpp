@@ -7,27 +7,11 @@
 
 #include "cli/Cli.h"
 #include "core/Encoding.h"
+#include "support/CliRun.h"
 #include "support/Workbench.h"
 
 namespace megainit::test {
 namespace {
-
-struct CliRun {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
-
-CliRun RunCli(std::vector<std::string> args) {
-  args.insert(args.begin(), "megainit-cli");
-  std::istringstream in;
-  std::ostringstream out, err;
-  CliRun run;
-  run.status = cli::Run(args, in, out, err);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
-}
 
 std::string WindowSource(const std::string& device, const std::string& crystal,
                          const std::string& dialect) {
