@@ -1,0 +1,49 @@
+#include "peripherals/timer2/Timer2Code.h"
+
+#include "core/Format.h"
+#include "peripherals/timer8/Timer8Control.h"
+
+namespace megainit {
+namespace {
+
+constexpr const char* kPieceEnd = "\r\n\r\n";
+
+}  // namespace
+
+Timer2Registers ComputeTimer2Registers(const Timer2Settings& s) {
+  Timer2Registers r;
+  r.tccr2 = Timer8ControlValue(s.mode, s.outputAction, s.clockSource, s.forceCompare != 0);
+  r.assr = s.async != 0 ? 0x08 : 0x00;
+  r.tcnt2 = static_cast<std::uint8_t>(s.tcnt);
+  r.ocr2 = static_cast<std::uint8_t>(s.ocr);
+  r.timsk =
+      static_cast<std::uint8_t>((s.overflowInt != 0 ? 0x40 : 0) | (s.compareInt != 0 ? 0x80 : 0));
+  return r;
+}
+
+CodeFragment GenerateTimer2Code(const Timer2Settings& s) {
+  Timer2Registers r = ComputeTimer2Registers(s);
+  std::string text = Format(
+      "//定时器T2初始化\r\nvoid timer2_init(void)\r\n{\r\n TCCR2  = 0x00;//停止定时器\r\n"
+      " ASSR   = 0x%02X;//异步时钟模式\r\n TCNT2  = 0x%02X;//初始值\r\n OCR2   = "
+      "0x%02X;//匹配值\r\n"
+      " TIMSK |= 0x%02X;//中断允许\r\n TCCR2  = 0x%02X;//启动定时器\r\n}\r\n",
+      unsigned{r.assr}, unsigned{r.tcnt2}, unsigned{r.ocr2}, unsigned{r.timsk}, unsigned{r.tccr2});
+  text += kPieceEnd;
+  if (s.compareInt != 0) {
+    text +=
+        "//T2比较中断服务程序\r\n#pragma interrupt_handler timer2_comp_isr:5\r\n"
+        "void timer2_comp_isr(void)\r\n{\r\n //中断发生时刻在TCNT2=OCR2\r\n}\r\n";
+    text += kPieceEnd;
+  }
+  if (s.overflowInt != 0) {
+    text += Format(
+        "//T2溢出中断服务程序\r\n#pragma interrupt_handler timer2_ovf_isr:6\r\n"
+        "void timer2_ovf_isr(void)\r\n{\r\n TCNT2 = 0x%02X;\r\n}\r\n",
+        unsigned{r.tcnt2});
+    text += kPieceEnd;
+  }
+  return {std::move(text), {}};
+}
+
+}  // namespace megainit

@@ -1,0 +1,193 @@
+#include "peripherals/timer2/Timer2Page.h"
+
+#include <cmath>
+
+#include "core/Format.h"
+#include "peripherals/timer2/Timer2Code.h"
+#include "peripherals/timer8/TimeUnit.h"
+
+namespace megainit {
+namespace {
+
+enum ToscUnit : int { kToscHz = 0, kToscKhz = 1, kToscMhz = 2 };
+
+Timer8Layout Timer2Layout() {
+  Timer8Layout l;
+  l.clockItems = {"无时钟,定时器不工作", "1", "8", "32", "64", "128", "256", "1024"};
+  l.dividers = {0, 1, 8, 32, 64, 128, 256, 1024};
+  l.normalOutputItems = {"不与OC2相连接", "匹配时OC2取反", "匹配时OC2清0", "匹配时OC2置1"};
+  l.phaseCorrectOutputItems = {"不与OC2相连接", "保留,没用", "升序匹配时OC2=0,降序匹配时OC2=1",
+                               "升序匹配时OC2=1,降序匹配时OC2=0"};
+  l.fastOutputItems = {"不与OC2相连接", "保留,没用", "匹配时OC2=0,计到TOP时OC2=1",
+                       "匹配时OC2=1,计到TOP时OC2=0"};
+  l.tcntEdit = Timer2Page::kTcntEdit;
+  l.ocrEdit = Timer2Page::kOcrEdit;
+  // No statements beside the mode, output and clock lists on this page.
+  l.force = {"FOC2(模拟匹配,不产生匹配中断,只改变OC2电平)", Timer2Page::kForceStatement,
+             "TCCR2|=BIT(FOC2);", "TCCR2&=~BIT(FOC2);"};
+  l.overflow = {"TOIE2(溢出中断使能)", Timer2Page::kOverflowStatement, "TIMSK|=BIT(TOIE2);",
+                "TIMSK&=~BIT(TOIE2);"};
+  l.compare = {"OCIE2(比较匹配中断使能)", Timer2Page::kCompareStatement, "TIMSK|=BIT(OCIE2);",
+               "TIMSK&=~BIT(OCIE2);"};
+  return l;
+}
+
+double ToscToHz(double v, int unit) {
+  return unit == kToscKhz ? v * 1000 : unit == kToscMhz ? v * 1000000 : v;
+}
+
+// A frequency too large to express in the new unit becomes 0, which the TOSC1 edit
+// handler then replaces by 1.
+double ToscFromHz(double hz, int unit) {
+  double v = unit == kToscKhz ? hz * 0.001 : unit == kToscMhz ? hz * 0.000001 : hz;
+  return std::isfinite(v) ? v : 0.0;
+}
+
+}  // namespace
+
+Timer2Page::Timer2Page(Prompter& prompter) : RecordPage(prompter, Timer2Layout()) {
+  AddCheck(kAsyncCheck, "AS2(使用异步时钟)");
+  AddEdit(kToscEdit).enabled = false;
+  AddList(kToscUnitList, {"Hz", "KHz", "MHz"}).enabled = false;
+  OnClick(kAsyncCheck, [this] { OnAsyncClicked(); });
+  OnEditChange(kToscEdit, [this] { OnToscEdited(); });
+  OnSelect(kToscUnitList, [this] { OnToscUnitChanged(); });
+}
+
+void Timer2Page::ReadControls() {
+  Timer8Page::ReadControls();
+  async_ = IsChecked(kAsyncCheck) ? 1 : 0;
+  ReadEditNumber(kToscEdit, toscFrequency_);
+}
+
+void Timer2Page::WriteControls() {
+  Timer8Page::WriteControls();
+  SetCheck(kAsyncCheck, async_ != 0);
+  SetText(kToscEdit, FormatEditNumber(toscFrequency_));
+}
+
+// The default 1000000 Hz is shown as 1 MHz.
+void Timer2Page::CreateExtras() {
+  Select(kToscUnitList, kToscMhz);
+  OnToscUnitChanged();
+}
+
+std::string Timer2Page::SquareWaveText(const SquareWave& wave) const {
+  return Format(
+      "      此时无论TCNT2与OCR2赋什么值都产生\r周期为%.3f us\r频率为%.3f KHz\r占空比为50%%的方波",
+      wave.periodUs, wave.khz);
+}
+
+std::string Timer2Page::CtcRangeText(const CtcRange& range) const {
+  return Format(
+      "CTC产生的频率范围为%.3f KHz ~ %.3f KHz\r     时间间隔范围为%.3f us ~ %.3f us\r"
+      "注:只有选<匹配时OC2取反>才有占空比为50%%的波形输出,其它的只能通过匹配中断实现",
+      range.lowKhz, range.highKhz, range.shortUs, range.longUs);
+}
+
+// While AS2 is set a crystal change alters no figure.
+void Timer2Page::OnCrystalChanged(double mhz) {
+  crystal_ = TruncateToHz(mhz * 1000000);
+  if (async_ == 0) {
+    timerClock_ = crystal_;
+    OnClockSourceChanged();
+  }
+}
+
+void Timer2Page::OnAsyncClicked() {
+  ReadControls();
+  Enable(kToscEdit, async_ != 0);
+  Enable(kToscUnitList, async_ != 0);
+  if (async_ != 0) {
+    OnToscEdited();
+  } else {
+    timerClock_ = crystal_;
+    OnClockSourceChanged();
+  }
+}
+
+void Timer2Page::OnToscEdited() {
+  if (async_ == 0) return;
+  const std::string& text = Text(kToscEdit);
+  if (text.empty()) {
+    toscFrequency_ = 1.0;  // the edit stays empty
+    return;
+  }
+  if (text.back() == '.') return;
+  ReadControls();
+  if (toscFrequency_ == 0) {
+    toscFrequency_ = 1.0;
+    ShowState();
+  }
+  timerClock_ = TruncateToHz(ToscToHz(toscFrequency_, storedToscUnit_));
+  OnClockSourceChanged();
+}
+
+// The edit keeps the same frequency, expressed in the new unit.
+void Timer2Page::OnToscUnitChanged() {
+  int oldUnit = storedToscUnit_;
+  storedToscUnit_ = Selection(kToscUnitList);
+  ReadControls();
+  toscFrequency_ = ToscFromHz(ToscToHz(toscFrequency_, oldUnit), storedToscUnit_);
+  ShowState();
+  OnToscEdited();
+}
+
+Timer2Settings Timer2Page::GetSettings() {
+  ReadControls();
+  Timer2Settings s;
+  s.clockSource = clockSource_;
+  s.outputAction = outputAction_;
+  s.mode = mode_;
+  s.tcnt = tcnt_;
+  s.ocr = ocr_;
+  s.overflowInt = overflowInt_;
+  s.compareInt = compareInt_;
+  s.async = async_;
+  s.forceCompare = forceCompare_;
+  s.unit = storedUnit_;
+  s.timeValue = timeValue_;
+  s.sliderPosition = Pos(kDutySlider);
+  s.toscFrequency = toscFrequency_;
+  s.toscUnit = Selection(kToscUnitList);
+  return s;
+}
+
+// The values are applied without validation. Both unit lists show the record's units
+// before the first recalculation, so the loaded numbers are not converted through the
+// units the page happened to show.
+void Timer2Page::SetSettings(const Timer2Settings& s) {
+  storedUnit_ = s.unit;
+  compareInt_ = s.compareInt;
+  ocr_ = s.ocr;
+  tcnt_ = s.tcnt;
+  overflowInt_ = s.overflowInt;
+  async_ = s.async;
+  forceCompare_ = s.forceCompare;
+  timeValue_ = s.timeValue;
+  toscFrequency_ = s.toscFrequency;
+  storedToscUnit_ = s.toscUnit;
+  Select(kToscUnitList, s.toscUnit);
+  Select(kUnitList, s.unit);
+  ShowState();
+  Select(kToscUnitList, s.toscUnit);
+  Select(kUnitList, s.unit);
+  Select(kModeList, s.mode);
+  Select(kClockList, s.clockSource);
+  OnModeChanged();
+  Select(kOutputList, s.outputAction);
+  OnOutputChanged();
+  OnToscUnitChanged();
+  OnOverflowIntClicked();
+  OnCompareIntClicked();
+  OnForceCompareClicked();
+  OnAsyncClicked();
+  SetPos(kDutySlider, s.sliderPosition);
+  UpdateDutyText();
+}
+
+CodeFragment Timer2Page::GenerateCode(const std::string& /*device*/) {
+  return GenerateTimer2Code(GetSettings());
+}
+
+}  // namespace megainit
