@@ -211,6 +211,32 @@ TEST_P(Timer2Search, NearestCountRegistersAndResultLine) {
 INSTANTIATE_TEST_SUITE_P(Table, Timer2Search, testing::ValuesIn(kSearches),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A unit change keeps the period of the time edit, and the TOSC1 frequency's value.
+TEST_F(Timer2PageTest, UnitChangesConvertBothEdits) {
+  Search(kNormal, kDiv32, kUs, "100");
+  page.UserSelect(P::kUnitList, kKhz);
+  EXPECT_EQ(Show(P::kTimeEdit), "10");
+  EXPECT_EQ(Show(P::kResultLine), "产生的最接近频率为10.000 KHz,误差0.000%");
+  page.UserSelect(P::kUnitList, kMs);
+  EXPECT_EQ(Show(P::kTimeEdit), "0.1");
+  EXPECT_EQ(Show(P::kTcntEdit), " 0xE7");
+  EXPECT_EQ(page.GetSettings().unit, kMs);
+
+  page.UserClick(P::kAsyncCheck);
+  struct Step {
+    int unit;
+    const char* shown;
+  };
+  for (Step step : {Step{kToscKhz, "1000"}, Step{kToscHz, "1000000"}, Step{kToscMhz, "1"},
+                    Step{kToscKhz, "1000"}}) {
+    page.UserSelect(P::kToscUnitList, step.unit);
+    EXPECT_EQ(Show(P::kToscEdit), step.shown) << step.unit;
+    // 1 MHz / 32: one count lasts 32 us, so 100 us is nearest to 3 counts.
+    EXPECT_EQ(Show(P::kTcntEdit), " 0xFD");
+  }
+  EXPECT_TRUE(prompter.entries.empty());
+}
+
 TEST_F(Timer2PageTest, CtcToggleTextsAndRegister) {
   Search(kCtc, kDiv32, kKhz, "1");
   page.UserSelect(P::kOutputList, 1);
