@@ -6,6 +6,7 @@
 #include "core/Format.h"
 #include "peripherals/timer0/Timer0Page.h"
 #include "support/RecordingPrompter.h"
+#include "timer8/PageChecks.h"
 
 namespace megainit {
 namespace {
@@ -48,12 +49,7 @@ class Timer0PageTest : public testing::Test {
     page.UserType(P::kTimeEdit, value);
   }
   // No control may ever show an unusable figure.
-  void ExpectNoBadFigures() {
-    for (const Control& c : page.Controls()) {
-      EXPECT_EQ(c.text.find("inf"), std::string::npos) << c.id << ": " << c.text;
-      EXPECT_EQ(c.text.find("nan"), std::string::npos) << c.id << ": " << c.text;
-    }
-  }
+  void ExpectNoBadFigures() { test::ExpectNoBadFigures(page); }
 
   test::RecordingPrompter prompter;
   Timer0Page page{prompter};
@@ -628,12 +624,7 @@ TEST_F(Timer0PageTest, RecordRoundTrip) {
   other.OnCrystalChanged(8.0);
   other.ApplySettingsRecord(record);
   EXPECT_EQ(other.GetSettings(), saved);
-  for (const Control& c : page.Controls()) {
-    EXPECT_EQ(other.Text(c.id), c.text) << c.id;
-    EXPECT_EQ(other.Get(c.id).checked, c.checked) << c.id;
-    EXPECT_EQ(other.Get(c.id).selection, c.selection) << c.id;
-    EXPECT_EQ(other.Get(c.id).enabled, c.enabled) << c.id;
-  }
+  test::ExpectSameControls(other, page);
   EXPECT_EQ(other.GenerateCode("M32").text, page.GenerateCode("M32").text);
   EXPECT_TRUE(otherPrompter.entries.empty());
 }

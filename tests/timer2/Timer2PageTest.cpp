@@ -6,6 +6,7 @@
 #include "core/Format.h"
 #include "peripherals/timer2/Timer2Page.h"
 #include "support/RecordingPrompter.h"
+#include "timer8/PageChecks.h"
 
 namespace megainit {
 namespace {
@@ -42,12 +43,7 @@ class Timer2PageTest : public testing::Test {
     page.UserSelect(P::kToscUnitList, kToscKhz);
     page.UserType(P::kToscEdit, "32.768");
   }
-  void ExpectNoBadFigures() {
-    for (const Control& c : page.Controls()) {
-      EXPECT_EQ(c.text.find("inf"), std::string::npos) << c.id << ": " << c.text;
-      EXPECT_EQ(c.text.find("nan"), std::string::npos) << c.id << ": " << c.text;
-    }
-  }
+  void ExpectNoBadFigures() { test::ExpectNoBadFigures(page); }
 
   test::RecordingPrompter prompter;
   Timer2Page page{prompter};
@@ -397,12 +393,7 @@ TEST_F(Timer2PageTest, RecordRoundTrip) {
   other.OnCrystalChanged(8.0);
   other.ApplySettingsRecord(record);
   EXPECT_EQ(other.GetSettings(), saved);
-  for (const Control& c : page.Controls()) {
-    EXPECT_EQ(other.Text(c.id), c.text) << c.id;
-    EXPECT_EQ(other.Get(c.id).checked, c.checked) << c.id;
-    EXPECT_EQ(other.Get(c.id).selection, c.selection) << c.id;
-    EXPECT_EQ(other.Get(c.id).enabled, c.enabled) << c.id;
-  }
+  test::ExpectSameControls(other, page);
   EXPECT_EQ(other.GenerateCode("M32").text, page.GenerateCode("M32").text);
   EXPECT_TRUE(otherPrompter.entries.empty());
 }

@@ -9,19 +9,10 @@
 #include "peripherals/timer2/Timer2Page.h"
 #include "support/TempDir.h"
 #include "support/Workbench.h"
+#include "timer8/PageChecks.h"
 
 namespace megainit::test {
 namespace {
-
-void ExpectSameControls(Page& loaded, Page& saved) {
-  for (const Control& c : saved.Controls()) {
-    EXPECT_EQ(loaded.Text(c.id), c.text) << c.id;
-    EXPECT_EQ(loaded.Get(c.id).checked, c.checked) << c.id;
-    EXPECT_EQ(loaded.Get(c.id).selection, c.selection) << c.id;
-    EXPECT_EQ(loaded.Get(c.id).enabled, c.enabled) << c.id;
-    EXPECT_EQ(loaded.Get(c.id).position, c.position) << c.id;
-  }
-}
 
 TEST(TimersSettingsFile, SaveAndLoadIntoAFreshWindow) {
   Workbench saved;
