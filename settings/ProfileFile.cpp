@@ -1,6 +1,7 @@
 #include "settings/ProfileFile.h"
 
 #include <fcntl.h>
+#include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,8 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// In English whatever the process locale, like every other message of the program.
 std::string SystemError(int error) {
-  return std::strerror(error);
+  static const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+  return c != locale_t{} ? ::strerror_l(error, c) : std::strerror(error);
 }
 
 // Closes a descriptor when it goes out of scope.
