@@ -41,10 +41,29 @@ TEST_F(CommaLocale, FormattingAndParsingStayInTheCLocale) {
   EXPECT_EQ(ParseLeadingDouble("14.7456"), 14.7456);
 }
 
-TEST_F(CommaLocale, GeneratedSourceHasTheSameBytes) {
-  std::string underComma = GenerateAll();
+// Every text of a Timer0 page driven through figures, and the source with it in use.
+std::string TimerTexts() {
+  Workbench bench;
+  bench.Use("PORT");
+  bench.Use("Timer0");
+  Page& timer = bench.dialog.page(PageId::kTimer0);
+  timer.UserSelect(1009, 3);  // prescaler 64
+  timer.UserSelect(1010, 1);  // ms
+  timer.UserType(1049, "1.5");
+  std::string texts;
+  for (const Control& c : timer.Controls()) texts += c.text + "\n";
+  timer.UserSelect(1001, 3);  // fast PWM: frequency, duty and high time
+  timer.UserSelect(1005, 2);
+  timer.UserSlide(1053, 100);
+  for (const Control& c : timer.Controls()) texts += c.text + "\n";
+  return texts + bench.Generate();
+}
+
+TEST_F(CommaLocale, GeneratedSourceAndPageFiguresHaveTheSameBytes) {
+  std::string underComma = GenerateAll() + TimerTexts();
+  ASSERT_NE(underComma.find("周期2048.00 us"), std::string::npos) << "the figures must hold decimals";
   std::setlocale(LC_ALL, "C");
-  EXPECT_EQ(underComma, GenerateAll());
+  EXPECT_EQ(underComma, GenerateAll() + TimerTexts());
 }
 
 }  // namespace
