@@ -16,8 +16,10 @@ namespace megainit {
 
 class ProfileFile {
  public:
-  // Far more than any settings file; a bigger file is taken as not one.
-  static constexpr std::uintmax_t kMaxSize = 64u << 20;
+  // Far more than any settings file (they hold a few kilobytes); a bigger file is taken
+  // as not one. Parsed, a file takes some thirty times its size in memory when its lines
+  // are short, so the limit also keeps junk from exhausting memory.
+  static constexpr std::uintmax_t kMaxSize = 1u << 20;
 
   enum class State { kRead, kMissing, kUnreadable };
 

@@ -1,8 +1,13 @@
 // megainit-cli on settings files: generate and show after a load, save to make one.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/SettingsFile.h"
 #include "cli/ShowCommand.h"
+#include "settings/ProfileFile.h"
 #include "support/CliRun.h"
 #include "support/SettingsHelpers.h"
 #include "support/TempDir.h"
@@ -148,6 +153,59 @@ TEST(SettingsCommandsTest, BadArgumentsAndUnwritableOutput) {
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_EQ(unwritable.err,
             "megainit-cli: cannot write \"" + out + "\": No such file or directory\n");
+}
+
+// The megainit-cli program with its address space capped; stderr goes to errFile.
+// Returns the exit status, or -1 when the program did not exit normally (a crash).
+int RunCliWithin(std::size_t bytes, const std::vector<std::string>& args,
+                 const std::filesystem::path& errFile) {
+  std::vector<char*> argv{const_cast<char*>(MEGAINIT_CLI_PATH)};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t child = ::fork();
+  if (child == 0) {
+    rlimit limit{bytes, bytes};
+    ::setrlimit(RLIMIT_AS, &limit);
+    int null = ::open("/dev/null", O_WRONLY);
+    int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(null, 1);
+    ::dup2(err, 2);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// The biggest file the program reads at all, made of the shortest lines: it is read
+// and reported within a modest memory budget, not a crash.
+TEST(SettingsCommandsTest, LargestReadableJunkFitsInModestMemory) {
+  if (kAddressSanitizer) GTEST_SKIP() << "the sanitizer reserves far more address space";
+  TempDir dir;
+  const std::size_t size = static_cast<std::size_t>(ProfileFile::kMaxSize);
+  std::string keys(size, '\n');
+  for (std::size_t i = 0; i < size; i += 2) keys[i] = 'a';
+  struct Case {
+    const char* name;
+    std::string text;
+  } cases[] = {{"blank.avr", std::string(size, '\n')}, {"keys.avr", std::move(keys)}};
+  for (const Case& c : cases) {
+    WriteBytes(dir / c.name, c.text);
+    int status = RunCliWithin(std::size_t{512} << 20, {"generate", (dir / c.name).string()},
+                              dir / "err.txt");
+    EXPECT_EQ(status, 1) << c.name << ": " << ReadBytes(dir / "err.txt");
+    EXPECT_NE(ReadBytes(dir / "err.txt").find("is not a usable settings file"), std::string::npos)
+        << c.name;
+  }
 }
 
 }  // namespace

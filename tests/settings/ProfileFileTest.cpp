@@ -81,7 +81,7 @@ TEST(ProfileFileTest, WhatCannotBeReadIsNeverReplaced) {
       {"wide.avr", ProfileFile::State::kUnreadable,
        "it is in UTF-16, which this program does not read"},
       {"fifo.avr", ProfileFile::State::kUnreadable, "it is not a regular file"},
-      {"big.avr", ProfileFile::State::kUnreadable, "it is larger than 67108864 bytes"},
+      {"big.avr", ProfileFile::State::kUnreadable, "it is larger than 1048576 bytes"},
       {"missing/x.avr", ProfileFile::State::kMissing, "it does not exist"},
   };
   for (const Case& c : cases) {

@@ -10,6 +10,7 @@
 
 #include "peripherals/extint/ExtIntPage.h"
 #include "peripherals/port/PortPage.h"
+#include "settings/ProfileFile.h"
 #include "settings/ProfileRecord.h"
 #include "support/SettingsHelpers.h"
 #include "support/TempDir.h"
@@ -277,12 +278,13 @@ TEST_F(SettingsFileTest, JunkChangesNothing) {
   for (char& c : nuls) c = c == '=' ? '\0' : c;
   const std::string longXtal =
       File({{"xtal", "16.0000" + std::string(100000, '0')}, {"device", std::string(100000, 'M')}});
-  std::string tenMegabytes(10 << 20, 'x');
-  for (std::size_t i = 100000; i < tenMegabytes.size(); i += 100000) tenMegabytes[i] = '\n';
+  // As big as a file may be, with room for a settings file at its end.
+  std::string big(static_cast<std::size_t>(ProfileFile::kMaxSize) - 4096, 'x');
+  for (std::size_t i = 100000; i < big.size(); i += 100000) big[i] = '\n';
 
   Workbench startUp;
   const std::string unchanged = Saved(startUp.dialog);
-  for (const std::string& text : {noise, nuls, longXtal, tenMegabytes, std::string()}) {
+  for (const std::string& text : {noise, nuls, longXtal, big, std::string()}) {
     Workbench bench;
     LoadReport report = Load(bench, text);
     EXPECT_TRUE(report.fileRead);
@@ -291,7 +293,7 @@ TEST_F(SettingsFileTest, JunkChangesNothing) {
   }
 
   Workbench bench;
-  Load(bench, tenMegabytes + "\n" + File({{"xtal", "16.0000"}}));
+  Load(bench, big + "\n" + File({{"xtal", "16.0000"}}));
   EXPECT_EQ(bench.dialog.SelectedText(MainDialog::kCrystalList), "16.0000");
 }
 
