@@ -67,6 +67,7 @@ std::string Timer0Page::CtcRangeText(const CtcRange& range) const {
 }
 
 Timer0Settings Timer0Page::GetSettings() {
+  Action action(*this);
   ReadControls();
   Timer0Settings s;
   s.clockSource = Selection(kClockList);
@@ -87,6 +88,7 @@ Timer0Settings Timer0Page::GetSettings() {
 // before the first recalculation, so the loaded value is not converted through the
 // unit the page happened to show.
 void Timer0Page::SetSettings(const Timer0Settings& s) {
+  Action action(*this);
   storedUnit_ = s.unit;
   compareInt_ = s.compareInt;
   ocr_ = s.ocr;
@@ -110,11 +112,13 @@ void Timer0Page::SetSettings(const Timer0Settings& s) {
 }
 
 void Timer0Page::OnCrystalChanged(double mhz) {
+  Action action(*this);
   timerClock_ = TruncateToHz(mhz * 1000000);
   OnClockSourceChanged();
 }
 
 void Timer0Page::OnDeviceChanged(const std::string& device) {
+  Action action(*this);
   bool m8 = device == "M8";
   if (m8) {
     Select(kModeList, 0);

@@ -49,9 +49,9 @@ Timer2Page::Timer2Page(Prompter& prompter) : RecordPage(prompter, Timer2Layout()
   AddCheck(kAsyncCheck, "AS2(使用异步时钟)");
   AddEdit(kToscEdit).enabled = false;
   AddList(kToscUnitList, {"Hz", "KHz", "MHz"}).enabled = false;
-  OnClick(kAsyncCheck, [this] { OnAsyncClicked(); });
-  OnEditChange(kToscEdit, [this] { OnToscEdited(); });
-  OnSelect(kToscUnitList, [this] { OnToscUnitChanged(); });
+  OnClick(kAsyncCheck, AsAction([this] { OnAsyncClicked(); }));
+  OnEditChange(kToscEdit, AsAction([this] { OnToscEdited(); }));
+  OnSelect(kToscUnitList, AsAction([this] { OnToscUnitChanged(); }));
 }
 
 void Timer2Page::ReadControls() {
@@ -87,6 +87,7 @@ std::string Timer2Page::CtcRangeText(const CtcRange& range) const {
 
 // While AS2 is set a crystal change alters no figure.
 void Timer2Page::OnCrystalChanged(double mhz) {
+  Action action(*this);
   crystal_ = TruncateToHz(mhz * 1000000);
   if (async_ == 0) {
     timerClock_ = crystal_;
@@ -134,6 +135,7 @@ void Timer2Page::OnToscUnitChanged() {
 }
 
 Timer2Settings Timer2Page::GetSettings() {
+  Action action(*this);
   ReadControls();
   Timer2Settings s;
   s.clockSource = clockSource_;
@@ -157,6 +159,7 @@ Timer2Settings Timer2Page::GetSettings() {
 // before the first recalculation, so the loaded numbers are not converted through the
 // units the page happened to show.
 void Timer2Page::SetSettings(const Timer2Settings& s) {
+  Action action(*this);
   storedUnit_ = s.unit;
   compareInt_ = s.compareInt;
   ocr_ = s.ocr;

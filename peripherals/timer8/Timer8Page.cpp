@@ -47,20 +47,34 @@ Timer8Page::Timer8Page(Prompter& prompter, Timer8Layout layout)
     AddEdit(box->statementId, /*readOnly=*/true);
   }
 
-  OnSelect(kModeList, [this] { OnModeChanged(); });
-  OnSelect(kOutputList, [this] { OnOutputChanged(); });
-  OnSelect(kClockList, [this] { OnClockSourceChanged(); });
-  OnSelect(kUnitList, [this] { Recalculate(); });
-  OnEditChange(kTimeEdit, [this] { OnTimeEdited(); });
-  OnSlide(kDutySlider, [this] { UpdateDutyText(); });
-  OnClick(kOverflowCheck, [this] { OnOverflowIntClicked(); });
-  OnClick(kCompareCheck, [this] { OnCompareIntClicked(); });
-  OnClick(kForceCheck, [this] { OnForceCompareClicked(); });
+  OnSelect(kModeList, AsAction([this] { OnModeChanged(); }));
+  OnSelect(kOutputList, AsAction([this] { OnOutputChanged(); }));
+  OnSelect(kClockList, AsAction([this] { OnClockSourceChanged(); }));
+  OnSelect(kUnitList, AsAction([this] { Recalculate(); }));
+  OnEditChange(kTimeEdit, AsAction([this] { OnTimeEdited(); }));
+  OnSlide(kDutySlider, AsAction([this] { UpdateDutyText(); }));
+  OnClick(kOverflowCheck, AsAction([this] { OnOverflowIntClicked(); }));
+  OnClick(kCompareCheck, AsAction([this] { OnCompareIntClicked(); }));
+  OnClick(kForceCheck, AsAction([this] { OnForceCompareClicked(); }));
+}
+
+Timer8Page::Action::Action(Timer8Page& page) : page_(page) {
+  if (page_.actionDepth_++ == 0) page_.reportedText_.clear();
+}
+
+// An edit's change handler also runs inside other handlers, when they write the edit;
+// only the outermost handler is the user's action.
+Dialog::Handler Timer8Page::AsAction(Handler handler) {
+  return [this, handler = std::move(handler)] {
+    Action action(*this);
+    handler();
+  };
 }
 
 // The dialog shows the page state before its first handler runs, so the time edit
 // holds a number from the start.
 void Timer8Page::Create() {
+  Action action(*this);
   ShowState();
   Select(kModeList, 0);
   OnModeChanged();

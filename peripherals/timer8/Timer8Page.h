@@ -81,6 +81,21 @@ class Timer8Page : public Page {
   // stays; the same text is reported only once, however often the handlers of one
   // action read it.
   bool ReadEditNumber(int id, double& value);
+
+  // One user action or one call of the main window. Scopes nest; the outermost one
+  // begins a new action, in which a bad number text is reported afresh.
+  class Action {
+   public:
+    explicit Action(Timer8Page& page);
+    ~Action() { --page_.actionDepth_; }
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+
+   private:
+    Timer8Page& page_;
+  };
+  // A control handler that runs as one user action.
+  Handler AsAction(Handler handler);
   void ShowRegister(int id, int value);
 
   // Clock sources whose frequency the page cannot know (an external pin).
@@ -114,7 +129,8 @@ class Timer8Page : public Page {
   void ShowBitStatement(const Timer8Layout::BitBox& box, int value);
 
   Timer8Layout layout_;
-  std::unordered_map<int, std::string> reportedText_;  // by edit id
+  std::unordered_map<int, std::string> reportedText_;  // by edit id, in this action
+  int actionDepth_ = 0;
 };
 
 }  // namespace megainit

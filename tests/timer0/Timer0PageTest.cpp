@@ -524,6 +524,28 @@ TEST_F(Timer0PageTest, TextThatIsNotANumberIsReportedOnceAndTheValueStays) {
   EXPECT_EQ(page.GetSettings().timeValue, 1.0);
 }
 
+// The complaint comes once per action however often its handlers read the edit, but
+// every later action that reads the same bad text complains again: generating the
+// source with the old value must not pass silently.
+TEST_F(Timer0PageTest, BadTextIsReportedAgainByEveryAction) {
+  Search(kNormal, kDiv64, kMs, "1");
+  page.UserType(P::kTimeEdit, "");  // an empty edit waits for the number
+  EXPECT_TRUE(prompter.entries.empty());
+  page.UserClick(P::kOverflowCheck);
+  EXPECT_EQ(prompter.entries.size(), 1u);
+  page.UserClick(P::kOverflowCheck);
+  EXPECT_EQ(prompter.entries.size(), 2u);
+  EXPECT_TRUE(FragmentHas(" TCNT0  = 0x83;"));
+  EXPECT_EQ(prompter.entries.size(), 3u);
+  // The recalculation reads the edit many times, then shows the value kept.
+  page.UserSelect(P::kOutputList, 2);
+  EXPECT_EQ(prompter.entries.size(), 4u);
+  EXPECT_EQ(Show(P::kTimeEdit), "1");
+  Fragment();
+  EXPECT_EQ(prompter.entries.size(), 4u);
+  for (const auto& entry : prompter.entries) EXPECT_EQ(entry.text, "请输入一个数字。");
+}
+
 TEST_F(Timer0PageTest, TextEndingInAPointWaitsForADigit) {
   Search(kNormal, kDiv64, kMs, "1");
   page.UserType(P::kTimeEdit, "1.");

@@ -334,6 +334,25 @@ TEST_F(Timer2PageTest, ToscEditRules) {
   EXPECT_EQ(Show(P::kTcntEdit), " 0xE0");
 }
 
+// An empty TOSC1 edit is no number: every action that reads it complains once.
+TEST_F(Timer2PageTest, EmptyToscEditIsReportedByEveryAction) {
+  UseWatchCrystal();
+  page.UserType(P::kToscEdit, "");
+  EXPECT_TRUE(prompter.entries.empty());
+  page.UserClick(P::kOverflowCheck);
+  EXPECT_EQ(prompter.entries.size(), 1u);
+  page.UserClick(P::kCompareCheck);
+  EXPECT_EQ(prompter.entries.size(), 2u);
+  EXPECT_EQ(page.GetSettings().toscFrequency, 1.0);
+  EXPECT_EQ(prompter.entries.size(), 3u);
+  // The unit change reads the edit, then shows the frequency, which ends the complaints.
+  page.UserSelect(P::kToscUnitList, kToscHz);
+  EXPECT_EQ(prompter.entries.size(), 4u);
+  EXPECT_EQ(Show(P::kToscEdit), "1000");  // the 1.0 KHz an empty edit stands for
+  page.UserClick(P::kOverflowCheck);
+  EXPECT_EQ(prompter.entries.size(), 4u);
+}
+
 // A TOSC1 frequency below 1 Hz leaves no timer clock, and one below 2N Hz no CTC range.
 TEST_F(Timer2PageTest, ToscBelowUsableFrequencies) {
   page.UserClick(P::kAsyncCheck);
