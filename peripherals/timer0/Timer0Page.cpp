@@ -49,7 +49,7 @@ void Timer0Page::ShowPinClock(std::string& info) {
   info = "由T0引脚输入的频率决定";
   if (IsPwmMode(mode_)) {
     SetText(kPwmBox, "\rPWM 频率不确定");
-    SetText(kDutyLine, "PWM 频率不确定");
+    SetText(kDutyLine, kPwmUnknownDutyText);
   }
 }
 

@@ -309,7 +309,12 @@ void Timer8Page::Recalculate() {
 void Timer8Page::UpdateDutyText() {
   if (!IsPwmMode(mode_)) return;
   ocr_ = Pos(kDutySlider);
-  SetText(kDutyLine, DutyText(mode_, outputAction_, ocr_, pwmFrequency_));
+  // A clock from a pin has no known PWM frequency: no period to show, only the last
+  // prescaler clock's, which would be wrong.
+  bool drivesPin = outputAction_ == 2 || outputAction_ == 3;
+  SetText(kDutyLine, IsPinClock(clockSource_) && drivesPin
+                         ? std::string(kPwmUnknownDutyText)
+                         : DutyText(mode_, outputAction_, ocr_, pwmFrequency_));
   ShowRegister(layout_.ocrEdit, ocr_);
 }
 

@@ -23,6 +23,7 @@ inline constexpr const char* kTimerStoppedText = "定时器停止";
 inline constexpr const char* kPwmModeResultText = "定时器工作于PWM模式";
 inline constexpr const char* kUnknownClockResultText = "不能确定";
 inline constexpr const char* kNoPwmOutputText = "没有配置OC0输出允许,即没有PWM输出";
+inline constexpr const char* kPwmUnknownDutyText = "PWM 频率不确定";  // a clock from a pin
 // Shown instead of the CTC range when X / (2N) truncates to 0 (a clock below 2N Hz).
 inline constexpr const char* kCtcRangeUnknownText = "时钟频率过低,无法计算CTC频率范围";
 

@@ -432,6 +432,40 @@ TEST_F(Timer0PageTest, T0PinClock) {
   EXPECT_EQ(Show(P::kResultLine), "定时器工作于PWM模式");
 }
 
+// The T0 pin's frequency is unknown, so no PWM period either: neither moving the slider
+// (left enabled by a prescaler clock) nor loading a record shows one.
+TEST_F(Timer0PageTest, T0PinPwmShowsNoPeriod) {
+  page.UserSelect(P::kModeList, kFastPwm);
+  page.UserSelect(P::kClockList, kDiv64);
+  page.UserSelect(P::kOutputList, 2);
+  page.UserSelect(P::kClockList, kPinFalling);
+  page.UserSlide(P::kDutySlider, 191);
+  EXPECT_EQ(Show(P::kDutyLine), "PWM 频率不确定");
+  EXPECT_EQ(Show(P::kOcrEdit), " 0xBF");
+  page.UserSelect(P::kOutputList, 0);
+  EXPECT_EQ(Show(P::kDutyLine), "PWM 频率不确定");
+  page.UserSlide(P::kDutySlider, 10);
+  EXPECT_EQ(Show(P::kDutyLine), "没有配置OC0输出允许,即没有PWM输出");
+
+  test::RecordingPrompter otherPrompter;
+  Timer0Page other{otherPrompter};
+  other.Create();
+  other.OnCrystalChanged(8.0);
+  Timer0Settings s;
+  s.mode = kPhaseCorrect;
+  s.clockSource = kPinRising;
+  s.outputAction = 3;
+  s.sliderPosition = 63;
+  other.SetSettings(s);
+  EXPECT_EQ(other.Text(P::kPwmBox), "\rPWM 频率不确定");
+  EXPECT_EQ(other.Text(P::kDutyLine), "PWM 频率不确定");
+  EXPECT_EQ(other.Text(P::kOcrEdit), " 0x3F");
+  EXPECT_EQ(other.GetSettings().ocr, 63);
+  // Back on a prescaler clock the figures return.
+  other.UserSelect(P::kClockList, kDiv64);
+  EXPECT_EQ(other.Text(P::kDutyLine), "75.29%,高电平时间3072.00 us,周期4080.00 us");
+}
+
 TEST_F(Timer0PageTest, NoClockStopsTheTimer) {
   Search(kNormal, kDiv64, kMs, "1");
   page.UserSelect(P::kClockList, kNoClock);
