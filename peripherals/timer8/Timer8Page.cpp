@@ -220,6 +220,8 @@ void Timer8Page::OnClockSourceChanged() {
     SetText(layout_.tcntEdit, " 0x00");
     SetText(layout_.ocrEdit, " 0xFF");  // OCR itself keeps its value
     SetText(kPwmBox, kPwmOffBoxText);
+    // Nor does the duty line keep the period of the clock before.
+    if (IsPwmMode(mode_)) SetText(kDutyLine, kPwmUnusedDutyText);
   } else if (IsPinClock(clockSource_)) {
     ShowPinClock(info);
   } else if (divider > 0) {
@@ -309,12 +311,13 @@ void Timer8Page::Recalculate() {
 void Timer8Page::UpdateDutyText() {
   if (!IsPwmMode(mode_)) return;
   ocr_ = Pos(kDutySlider);
-  // A clock from a pin has no known PWM frequency: no period to show, only the last
-  // prescaler clock's, which would be wrong.
+  // Only a prescaler clock gives a PWM period; without a clock, or from a pin of unknown
+  // frequency, the PWM frequency left by the clock before would give a wrong one.
   bool drivesPin = outputAction_ == 2 || outputAction_ == 3;
+  double pwmHz = Divider(clockSource_) > 0 ? pwmFrequency_ : 0;
   SetText(kDutyLine, IsPinClock(clockSource_) && drivesPin
                          ? std::string(kPwmUnknownDutyText)
-                         : DutyText(mode_, outputAction_, ocr_, pwmFrequency_));
+                         : DutyText(mode_, outputAction_, ocr_, pwmHz));
   ShowRegister(layout_.ocrEdit, ocr_);
 }
 

@@ -478,6 +478,22 @@ TEST_F(Timer0PageTest, NoClockStopsTheTimer) {
   EXPECT_EQ(Show(P::kPwmBox), "\rPWM 不工作");
 }
 
+// A PWM mode without a clock has no period: the duty line keeps none from the clock
+// before, and moving the slider computes none.
+TEST_F(Timer0PageTest, NoClockPwmShowsNoPeriod) {
+  page.UserSelect(P::kModeList, kFastPwm);
+  page.UserSelect(P::kClockList, kDiv64);
+  page.UserSelect(P::kOutputList, 2);
+  page.UserSelect(P::kClockList, kNoClock);
+  EXPECT_EQ(Show(P::kPwmBox), "\rPWM 不工作");
+  EXPECT_EQ(Show(P::kDutyLine), "PWM没工作");
+  page.UserSlide(P::kDutySlider, 191);
+  EXPECT_EQ(Show(P::kDutyLine), "PWM没工作");
+  EXPECT_EQ(Show(P::kOcrEdit), " 0xBF");
+  page.UserSelect(P::kClockList, kDiv64);
+  EXPECT_EQ(Show(P::kDutyLine), "75.00%,高电平时间1536.00 us,周期2048.00 us");
+}
+
 // The M8's Timer0 has no compare unit: normal mode with the pin disconnected only.
 TEST_F(Timer0PageTest, M8AllowsNormalModeOnly) {
   page.UserSelect(P::kModeList, kFastPwm);

@@ -446,6 +446,21 @@ TEST_F(Timer2PageTest, LoadingKeepsBothNumbersInTheirUnits) {
             "62.500 kHz,最小定时频率244.141 Hz\r\r最大定时间隔为4096.000 us,单步间隔16.000 us");
 }
 
+// A loaded PWM record without a clock shows no period (the fresh page's PWM frequency
+// of 1 Hz would give one of a second).
+TEST_F(Timer2PageTest, LoadingAPwmRecordWithoutClock) {
+  Timer2Settings s;
+  s.mode = kPhaseCorrect;
+  s.clockSource = kNoClock;
+  s.outputAction = 2;
+  s.sliderPosition = 63;
+  page.SetSettings(s);
+  EXPECT_EQ(Show(P::kPwmBox), "\rPWM 不工作");
+  EXPECT_EQ(Show(P::kDutyLine), "PWM没工作");
+  EXPECT_EQ(Show(P::kOcrEdit), " 0x3F");
+  EXPECT_EQ(page.GetSettings().ocr, 63);
+}
+
 TEST_F(Timer2PageTest, NoSequenceShowsInfOrNan) {
   const char* values[] = {"1", "0", "-1", "1e-300", "1.7e308", "123.456"};
   const char* toscs[] = {"32.768", "0", "0.2", "-7", "1e300"};
