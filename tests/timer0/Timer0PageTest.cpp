@@ -24,6 +24,15 @@ const char* const kSquareWave64 =
 const char* const kFigures64 =
     "125.000 kHz,最小定时频率488.281 Hz\r\r最大定时间隔为2048.000 us,单步间隔8.000 us";
 
+Timer0Settings PwmRecord(int mode, int clock, int action, int slider) {
+  Timer0Settings s;
+  s.mode = mode;
+  s.clockSource = clock;
+  s.outputAction = action;
+  s.sliderPosition = slider;
+  return s;
+}
+
 class Timer0PageTest : public testing::Test {
  protected:
   Timer0PageTest() {
@@ -447,23 +456,14 @@ TEST_F(Timer0PageTest, T0PinPwmShowsNoPeriod) {
   page.UserSlide(P::kDutySlider, 10);
   EXPECT_EQ(Show(P::kDutyLine), "没有配置OC0输出允许,即没有PWM输出");
 
-  test::RecordingPrompter otherPrompter;
-  Timer0Page other{otherPrompter};
-  other.Create();
-  other.OnCrystalChanged(8.0);
-  Timer0Settings s;
-  s.mode = kPhaseCorrect;
-  s.clockSource = kPinRising;
-  s.outputAction = 3;
-  s.sliderPosition = 63;
-  other.SetSettings(s);
-  EXPECT_EQ(other.Text(P::kPwmBox), "\rPWM 频率不确定");
-  EXPECT_EQ(other.Text(P::kDutyLine), "PWM 频率不确定");
-  EXPECT_EQ(other.Text(P::kOcrEdit), " 0x3F");
-  EXPECT_EQ(other.GetSettings().ocr, 63);
+  page.SetSettings(PwmRecord(kPhaseCorrect, kPinRising, 3, 63));
+  EXPECT_EQ(Show(P::kPwmBox), "\rPWM 频率不确定");
+  EXPECT_EQ(Show(P::kDutyLine), "PWM 频率不确定");
+  EXPECT_EQ(Show(P::kOcrEdit), " 0x3F");
+  EXPECT_EQ(page.GetSettings().ocr, 63);
   // Back on a prescaler clock the figures return.
-  other.UserSelect(P::kClockList, kDiv64);
-  EXPECT_EQ(other.Text(P::kDutyLine), "75.29%,高电平时间3072.00 us,周期4080.00 us");
+  page.UserSelect(P::kClockList, kDiv64);
+  EXPECT_EQ(Show(P::kDutyLine), "75.29%,高电平时间3072.00 us,周期4080.00 us");
 }
 
 TEST_F(Timer0PageTest, NoClockStopsTheTimer) {
@@ -726,13 +726,9 @@ TEST_F(Timer0PageTest, LoadingKeepsTheValueInItsUnit) {
 
 // A loaded PWM record takes its OCR0 from the slider position and drops FOC0.
 TEST_F(Timer0PageTest, LoadingAPwmRecord) {
-  Timer0Settings s;
-  s.clockSource = kDiv64;
-  s.mode = kFastPwm;
-  s.outputAction = 2;
+  Timer0Settings s = PwmRecord(kFastPwm, kDiv64, 2, 63);
   s.ocr = 3;
   s.forceCompare = 1;
-  s.sliderPosition = 63;
   page.SetSettings(s);
   EXPECT_EQ(page.Selection(P::kOutputList), 2);
   EXPECT_EQ(Show(P::kOcrEdit), " 0x3F");
