@@ -6,6 +6,7 @@
 #include "codegen/SourceAssembler.h"
 #include "core/Format.h"
 #include "settings/ConfigDirectory.h"
+#include "settings/RecentFileList.h"
 
 namespace megainit {
 
@@ -79,6 +80,7 @@ MainDialog::MainDialog(Prompter& prompter)
   AddList(kSaveLoadList, kSaveLoadItems);
   OnSelect(kCrystalList, [this] { OnCrystalSelected(); });
   OnSelect(kDeviceList, [this] { OnDeviceSelected(); });
+  OnSelect(kSaveLoadList, [this] { OnSaveLoadSelected(); });
 
   auto own = [this](PageId id, std::unique_ptr<Page> page) {
     pages_[static_cast<std::size_t>(id)] = page.get();
@@ -199,6 +201,33 @@ void MainDialog::OnTabClosed(int checkId) {
   }
   tab_.ShowPage(kCodeTitle);
   code_->SetCodeText("");
+}
+
+CPathDialog& MainDialog::FileDialog(std::unique_ptr<CPathDialog>& dialog,
+                                    CPathDialog::Variant variant) {
+  if (!dialog) {
+    dialog = std::make_unique<CPathDialog>(prompter(), variant,
+                                           configDirectory_ / RecentFileList::kFileName);
+  }
+  return *dialog;
+}
+
+void MainDialog::OnSaveLoadSelected() {
+  int item = Selection(kSaveLoadList);
+  if (fileDialogHost_ != nullptr && (item == 1 || item == 2)) {
+    bool save = item == 1;
+    CPathDialog& dialog = save ? FileDialog(saveDialog_, CPathDialog::Variant::kSave)
+                               : FileDialog(loadDialog_, CPathDialog::Variant::kOpen);
+    FileDialogHost::Outcome outcome = fileDialogHost_->RunFileDialog(dialog);
+    if (dialog.Finish(outcome.result, outcome.fullPath) == CPathDialog::kOk) {
+      if (save) {
+        SaveSettings(*this, dialog.ChosenPath());
+      } else {
+        LoadSettingsFromDialog(*this, dialog.ChosenPath());
+      }
+    }
+  }
+  Select(kSaveLoadList, 0);
 }
 
 void MainDialog::Close() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/CodePage.h"
+#include "app/FileDialogHost.h"
 #include "app/FunctionPage.h"
 #include "app/PageTab.h"
 #include "app/PinPage.h"
@@ -74,6 +75,9 @@ class MainDialog : public Dialog, public PageMsgSink {
   }
   const std::filesystem::path& ConfigDirectory() const { return configDirectory_; }
 
+  // The file dialog behind the save/load list; none: the list only resets.
+  void SetFileDialogHost(FileDialogHost* host) { fileDialogHost_ = host; }
+
   void SetLoading(bool loading) { loading_ = loading; }
   bool IsLoading() const { return loading_; }
 
@@ -93,6 +97,8 @@ class MainDialog : public Dialog, public PageMsgSink {
   void OnCrystalSelected();
   void OnDeviceSelected();
   void AskForPorts();
+  void OnSaveLoadSelected();
+  CPathDialog& FileDialog(std::unique_ptr<CPathDialog>& dialog, CPathDialog::Variant variant);
 
   std::unique_ptr<FunctionPage> function_;
   std::unique_ptr<PinPage> pin_;
@@ -102,6 +108,10 @@ class MainDialog : public Dialog, public PageMsgSink {
   PageTab tab_;
   std::string currentDevice_;
   std::filesystem::path configDirectory_;
+  FileDialogHost* fileDialogHost_ = nullptr;
+  // Created on first use and kept, as the window keeps its two file dialogs.
+  std::unique_ptr<CPathDialog> saveDialog_;
+  std::unique_ptr<CPathDialog> loadDialog_;
   bool loading_ = false;
   bool running_ = true;
   bool visible_ = true;
