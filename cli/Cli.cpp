@@ -2,8 +2,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include "core/Format.h"
-
 #include <fstream>
 #include <iostream>
 
@@ -14,6 +12,7 @@
 #include "cli/ShowCommand.h"
 #include "cli/StreamPrompter.h"
 #include "core/Encoding.h"
+#include "core/Format.h"
 
 namespace megainit::cli {
 namespace {

@@ -73,8 +73,8 @@ void PortPage::OnDeviceChanged(const std::string& device) {
   if (m8) {
     values_.values[PortSettings::kDdrA] = 0;
     values_.values[PortSettings::kPortA] = 0;
-    values_.values[PortSettings::kDdrC] &= 0x7Fu;
-    values_.values[PortSettings::kPortC] &= 0x7Fu;
+    values_.values[PortSettings::kDdrC] &= ~0x80u;
+    values_.values[PortSettings::kPortC] &= ~0x80u;
   }
 }
 

@@ -65,6 +65,11 @@ TEST_F(PortPageTest, SwitchingToM8ClearsWhatTheDeviceLacks) {
   EXPECT_TRUE(page.IsEnabled(1041));
   EXPECT_FALSE(page.IsChecked(1041));
   EXPECT_EQ(page.GetSettings().values[PortSettings::kDdrC], 0u);
+  PortSettings wide;
+  wide.values[PortSettings::kDdrC] = 0x1C5;  // a hand-edited record: bits above bit 7 stay
+  page.SetSettings(wide);
+  page.OnDeviceChanged("M8");
+  EXPECT_EQ(page.GetSettings().values[PortSettings::kDdrC], 0x145u);
 }
 
 TEST_F(PortPageTest, FragmentPrintsLowEightBitsPortBeforeDdr) {
