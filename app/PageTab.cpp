@@ -17,7 +17,6 @@ void PageTab::CreatePages() {
   }
   tabCount_ = 0;
   current_ = -1;
-  stripSelection_ = -1;
   displayed_ = nullptr;
 }
 
@@ -46,7 +45,6 @@ int PageTab::TabOfEntry(int entry) const {
 void PageTab::Display(int entry) {
   current_ = entry;
   displayed_ = entries_[static_cast<std::size_t>(entry)].page;
-  stripSelection_ = TabOfEntry(entry);
 }
 
 int PageTab::SelectTab(int tab) {
@@ -81,7 +79,6 @@ int PageTab::ShowPage(const std::string& title) {
     }
     at = static_cast<int>(i);
   }
-  if (current_ >= 0) stripSelection_ = TabOfEntry(current_);
   return 0;
 }
 
@@ -89,29 +86,25 @@ void PageTab::HidePage(const std::string& title) {
   int at = FindEntry(title);
   if (at < 0 || !entries_[static_cast<std::size_t>(at)].shown) return;
   if (at == current_) SelectTab(0);
-  int tab = TabOfEntry(at);
   entries_[static_cast<std::size_t>(at)].shown = false;
   --tabCount_;
   if (at == current_) {
     // Tab 0 was this very page: nothing is displayed any more.
     current_ = -1;
-    stripSelection_ = -1;
     displayed_ = nullptr;
-  } else if (stripSelection_ > tab) {
-    --stripSelection_;
   }
 }
 
 void PageTab::UserClickTab(int tab) {
   if (tab < 0 || tab >= tabCount_) return;
-  stripSelection_ = tab;
   int entry = EntryOfTab(tab);
   if (entry != current_) Display(entry);
 }
 
 void PageTab::UserDoubleClickTab(int tab) {
   UserClickTab(tab);
-  int selected = stripSelection_;
+  // The strip's selection is the current page's tab (a click beside the tabs keeps it).
+  int selected = CurrentTab();
   if (selected <= 0 || selected == tabCount_ - 1) return;
   int entry = EntryOfTab(selected);
   if (entry < 0) return;

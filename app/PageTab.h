@@ -65,7 +65,6 @@ class PageTab {
   std::vector<Entry> entries_;
   int tabCount_ = 0;
   int current_ = -1;
-  int stripSelection_ = -1;
   Page* displayed_ = nullptr;
   bool visible_ = true;
   PageMsgSink* sink_ = nullptr;
