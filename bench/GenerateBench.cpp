@@ -2,15 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include "app/MainDialog.h"
+#include "bench/SilentPrompter.h"
 
 namespace megainit {
 namespace {
-
-class SilentPrompter : public Prompter {
- public:
-  void ShowMessage(const std::string&, const std::string&) override {}
-  bool AskYesNo(const std::string&, const std::string&) override { return false; }
-};
 
 void GeneratePortOnly(benchmark::State& state, int compilerIndex) {
   SilentPrompter prompter;

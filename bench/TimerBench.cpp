@@ -3,21 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include "app/MainDialog.h"
+#include "bench/SilentPrompter.h"
 #include "peripherals/timer0/Timer0Page.h"
 #include "peripherals/timer2/Timer2Page.h"
 
 namespace megainit {
 namespace {
 
-class QuietPrompter : public Prompter {
- public:
-  void ShowMessage(const std::string&, const std::string&) override {}
-  bool AskYesNo(const std::string&, const std::string&) override { return false; }
-};
-
 // Normal mode with a search: every pick rebuilds the figures and finds the nearest count.
 void BM_Timer0ClockChange(benchmark::State& state) {
-  QuietPrompter prompter;
+  SilentPrompter prompter;
   MainDialog dialog(prompter);
   dialog.Initialize();
   Page& page = dialog.page(PageId::kTimer0);
@@ -33,7 +28,7 @@ void BM_Timer0ClockChange(benchmark::State& state) {
 BENCHMARK(BM_Timer0ClockChange);
 
 void BM_GenerateSourceTimers(benchmark::State& state) {
-  QuietPrompter prompter;
+  SilentPrompter prompter;
   MainDialog dialog(prompter);
   dialog.Initialize();
   for (int check : {1029, 1041, 1030, 1009}) dialog.function().UserClick(check);

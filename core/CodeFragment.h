@@ -5,6 +5,9 @@
 
 namespace megainit {
 
+// Every piece of a fragment (a function, a stub) is followed by this.
+inline constexpr const char* kPieceEnd = "\r\n\r\n";
+
 // What a page contributes to the generated source: its text (ICC dialect, ATmega32
 // vector numbers) and the declarations of its helper functions, in order.
 struct CodeFragment {

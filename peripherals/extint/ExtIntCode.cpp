@@ -18,8 +18,6 @@ Used UsedOf(const ExtIntSettings& s, const std::string& device) {
   return {InUse(s.int0, 4), InUse(s.int1, 4), device != "M8" && InUse(s.int2, 2)};
 }
 
-constexpr const char* kPieceEnd = "\r\n\r\n";
-
 }  // namespace
 
 ExtIntRegisters ComputeExtIntRegisters(const ExtIntSettings& s, const std::string& device) {

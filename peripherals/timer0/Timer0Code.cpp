@@ -6,8 +6,6 @@
 namespace megainit {
 namespace {
 
-constexpr const char* kPieceEnd = "\r\n\r\n";
-
 bool HasCompareUnit(const std::string& device) {
   return device != "M8";
 }

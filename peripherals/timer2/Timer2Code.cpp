@@ -4,11 +4,6 @@
 #include "peripherals/timer8/Timer8Control.h"
 
 namespace megainit {
-namespace {
-
-constexpr const char* kPieceEnd = "\r\n\r\n";
-
-}  // namespace
 
 Timer2Registers ComputeTimer2Registers(const Timer2Settings& s) {
   Timer2Registers r;
