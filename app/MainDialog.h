@@ -64,6 +64,7 @@ class MainDialog : public Dialog, public PageMsgSink {
   // The cancel command: hide, save the last configuration, then end the modal run.
   void Close();
   bool IsRunning() const { return running_; }
+  bool IsVisible() const { return visible_; }
 
   void OnPageMsg(int wParam, const std::string& title) override;
   void OnTabClosed(int checkId) override;

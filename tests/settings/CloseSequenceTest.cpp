@@ -22,6 +22,8 @@ TEST(CloseSequenceTest, CloseWritesLastConfigurationAndPutsItFirst) {
   bench.dialog.Close();
 
   EXPECT_FALSE(bench.dialog.IsRunning());
+  EXPECT_FALSE(bench.dialog.IsVisible());
+  EXPECT_FALSE(bench.dialog.tab().IsVisible());
   EXPECT_FALSE(bench.dialog.tab().IsVisible());
   EXPECT_EQ(ReadBytes(last), Saved(bench.dialog));
   EXPECT_NE(ReadBytes(last).find("device=M8\r\n"), std::string::npos);
