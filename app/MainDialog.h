@@ -11,37 +11,11 @@
 #include "app/FileDialogHost.h"
 #include "app/FunctionPage.h"
 #include "app/PageTab.h"
+#include "app/PageTable.h"
 #include "app/PinPage.h"
 #include "core/Dialog.h"
 
 namespace megainit {
-
-// The fourteen pages, in the order they are registered with the tab control.
-enum class PageId {
-  kFunction,
-  kAdc,
-  kSpi,
-  kTimer0,
-  kTimer1,
-  kTimer2,
-  kPort,
-  kExtInt,
-  kPin,
-  kWatchdog,
-  kComparator,
-  kUsart,
-  kTwi,
-  kCode,
-};
-inline constexpr std::size_t kPageCount = 14;
-
-struct PageRegistration {
-  PageId id;
-  const char* title;
-  int templateId;
-  int checkId;  // the function-select box standing for the page, 0 for none
-};
-extern const std::array<PageRegistration, kPageCount> kPageRegistrations;
 
 class MainDialog : public Dialog, public PageMsgSink {
  public:
@@ -49,9 +23,6 @@ class MainDialog : public Dialog, public PageMsgSink {
   static constexpr int kDeviceList = 1002;
   static constexpr int kCompilerList = 1003;
   static constexpr int kSaveLoadList = 1005;
-  static constexpr const char* kFunctionTitle = "功能选择";
-  static constexpr const char* kCodeTitle = "代码浏览";
-  static constexpr const char* kPinTitle = "引脚图";
 
   explicit MainDialog(Prompter& prompter);
   ~MainDialog() override;
@@ -66,7 +37,7 @@ class MainDialog : public Dialog, public PageMsgSink {
   bool IsRunning() const { return running_; }
   bool IsVisible() const { return visible_; }
 
-  void OnPageMsg(int wParam, const std::string& title) override;
+  void OnPageMsg(int wParam, PageId page) override;
   void OnTabClosed(int checkId) override;
 
   // Where "last config.avr" and path.ini live (settings/ConfigDirectory.h); found at
@@ -89,6 +60,7 @@ class MainDialog : public Dialog, public PageMsgSink {
   Page& page(PageId id) { return *pages_[static_cast<std::size_t>(id)]; }
   // The page registered under a tab title, nullptr for none.
   Page* PageByTitle(const std::string& title);
+
   FunctionPage& function() { return *function_; }
   CodePage& code() { return *code_; }
   PinPage& pin() { return *pin_; }
