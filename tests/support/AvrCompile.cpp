@@ -33,6 +33,11 @@ std::string RunCapturing(const std::string& command, int& status) {
 
 }  // namespace
 
+bool AvrGccAvailable() {
+  static const bool available = std::system("avr-gcc --version >/dev/null 2>&1") == 0;
+  return available;
+}
+
 AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string& device,
                                    Dialect dialect) {
   namespace fs = std::filesystem;

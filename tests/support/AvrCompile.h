@@ -15,6 +15,15 @@ struct AvrCompileResult {
   std::string output;  // everything the compiler printed
 };
 
+// Whether avr-gcc is on PATH (scripts/test installs it).
+bool AvrGccAvailable();
+
+// At the top of a test that compiles: without avr-gcc the test is skipped, saying why.
+#define MEGAINIT_SKIP_WITHOUT_AVR_GCC()                                             \
+  do {                                                                              \
+    if (!::megainit::test::AvrGccAvailable()) GTEST_SKIP() << "avr-gcc not found"; \
+  } while (false)
+
 // device: "M8", "M16" or "M32". Warnings fail the build too, except the pragma and
 // void main of the ICC dialect and the #warning of the obsolete <avr/signal.h>.
 AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string& device,
