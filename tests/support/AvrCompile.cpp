@@ -42,7 +42,8 @@ bool AvrGccAvailable() {
 
 namespace {
 
-AvrCompileResult CompileOne(const std::string& source, const std::string& device, Dialect dialect) {
+AvrCompileResult CompileOne(const std::string& source, const std::string& device, Dialect dialect,
+                            const std::filesystem::path& elf) {
   namespace fs = std::filesystem;
   AvrCompileResult result;
   std::string pattern = (fs::temp_directory_path() / "megainit-avr-XXXXXX").string();
@@ -66,6 +67,9 @@ AvrCompileResult CompileOne(const std::string& source, const std::string& device
   result.output = RunCapturing(result.command, status);
   result.ok = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   std::error_code ignored;
+  if (result.ok && !elf.empty()) {
+    fs::copy_file(dir / "main.elf", elf, fs::copy_options::overwrite_existing, ignored);
+  }
   fs::remove_all(dir, ignored);
   return result;
 }
@@ -73,10 +77,10 @@ AvrCompileResult CompileOne(const std::string& source, const std::string& device
 }  // namespace
 
 AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string& device,
-                                   Dialect dialect) {
-  AvrCompileResult result = CompileOne(source, device, dialect);
+                                   Dialect dialect, const std::filesystem::path& elf) {
+  AvrCompileResult result = CompileOne(source, device, dialect, elf);
   if (dialect != Dialect::kIcc || !result.ok) return result;
-  AvrCompileResult isr = CompileOne(TranslateToIsr(source, device), device, Dialect::kIsr);
+  AvrCompileResult isr = CompileOne(TranslateToIsr(source, device), device, Dialect::kIsr, {});
   isr.command = result.command + "\n" + isr.command;
   return isr;
 }

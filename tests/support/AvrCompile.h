@@ -3,6 +3,7 @@
 // stand-in headers in tests/support/icc (the ImageCraft names mapped onto avr-libc).
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace megainit::test {
@@ -27,8 +28,9 @@ bool AvrGccAvailable();
 // device: "M8", "M16" or "M32". Warnings fail the build too, except the pragma and
 // void main of the ICC dialect and the #warning of the obsolete <avr/signal.h>. An ICC
 // text is also translated to the isr dialect and compiled with -Wall -Wextra -Werror,
-// so every compile test covers all three dialects.
+// so every compile test covers all three dialects. When elf is given, the program built
+// from source itself is kept there.
 AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string& device,
-                                   Dialect dialect);
+                                   Dialect dialect, const std::filesystem::path& elf = {});
 
 }  // namespace megainit::test

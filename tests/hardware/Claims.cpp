@@ -1,0 +1,107 @@
+#include "hardware/Claims.h"
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+
+namespace megainit::test {
+
+RegisterClaim* RegisterClaims::Claim(const std::string& reg, const std::string& shown) {
+  std::optional<std::uint16_t> addr = header_.Address(reg);
+  if (!addr) return nullptr;
+  auto [it, fresh] = claims_.try_emplace(reg);
+  RegisterClaim& claim = it->second;
+  if (fresh) {
+    claim.page = page_;
+    claim.reg = reg;
+    claim.addr = *addr;
+    order_.push_back(reg);
+  }
+  if (claim.shown.find(shown) == std::string::npos) {
+    claim.shown += claim.shown.empty() ? shown : "; " + shown;
+  }
+  return &claim;
+}
+
+void RegisterClaims::Bit(const std::string& reg, const std::string& bit, bool set,
+                         const std::string& shown) {
+  std::optional<int> number = header_.Bit(bit);
+  if (!number || !header_.Address(reg)) return;
+  RegisterClaim* claim = Claim(reg, shown);
+  auto mask = static_cast<std::uint8_t>(1u << *number);
+  claim->mask |= mask;
+  claim->value = static_cast<std::uint8_t>(set ? claim->value | mask : claim->value & ~mask);
+}
+
+void RegisterClaims::Field(const std::string& reg, const std::vector<std::string>& bits, int value,
+                           const std::string& shown) {
+  for (std::size_t i = 0; i < bits.size(); ++i) Bit(reg, bits[i], (value >> i) & 1, shown);
+}
+
+void RegisterClaims::Byte(const std::string& reg, int value, const std::string& shown) {
+  RegisterClaim* claim = Claim(reg, shown);
+  if (claim == nullptr) return;
+  claim->mask = 0xFF;
+  claim->value = static_cast<std::uint8_t>(value);
+}
+
+std::vector<RegisterClaim> RegisterClaims::Take() {
+  std::vector<RegisterClaim> claims;
+  for (const std::string& reg : order_) claims.push_back(claims_[reg]);
+  claims_.clear();
+  order_.clear();
+  return claims;
+}
+
+namespace {
+
+// A printed figure: its value and half a unit of its last digit, relative.
+std::optional<ShownTime> ReadFigure(const std::string& number, const std::string& unit) {
+  double value = std::strtod(number.c_str(), nullptr);
+  std::size_t point = number.find('.');
+  int decimals = point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1);
+  if (!(value > 0)) return std::nullopt;
+  double tolerance = 0.5 * std::pow(10.0, -decimals) / value;
+  static const std::pair<const char*, double> kTimes[] = {{"us", 1e-6}, {"ms", 1e-3}};
+  static const std::pair<const char*, double> kRates[] = {{"Hz", 1}, {"KHz", 1e3}, {"MHz", 1e6}};
+  for (auto [name, scale] : kTimes) {
+    if (unit == name) return ShownTime{value * scale, tolerance};
+  }
+  for (auto [name, scale] : kRates) {
+    if (unit == name) return ShownTime{1.0 / (value * scale), tolerance};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ShownTime> ParseResultLine(const std::string& text) {
+  static const std::regex form("^产生的最接近(时间|频率)为(-?[0-9.]+) (us|ms|Hz|KHz|MHz),误差.*$");
+  std::smatch m;
+  if (!std::regex_match(text, m, form)) return std::nullopt;
+  bool time = m[1] == "时间";
+  bool timeUnit = m[3] == "us" || m[3] == "ms";
+  if (time != timeUnit) return std::nullopt;
+  return ReadFigure(m[2], m[3]);
+}
+
+std::optional<std::pair<ShownTime, ShownTime>> ParseDutyLine(const std::string& text) {
+  static const std::regex form("^(-?[0-9.]+)%,高电平时间(-?[0-9.]+) us,周期(-?[0-9.]+) us$");
+  std::smatch m;
+  if (!std::regex_match(text, m, form)) return std::nullopt;
+  std::optional<ShownTime> period = ReadFigure(m[3], "us");
+  if (!period) return std::nullopt;
+  std::optional<ShownTime> high = ReadFigure(m[2], "us");
+  // A high time of 0 has no relative precision; it is an output that never rises.
+  if (!high) high = ShownTime{0, 0};
+  return std::pair{*high, *period};
+}
+
+std::optional<ShownTime> ParsePwmBox(const std::string& text) {
+  static const std::regex form("^\rPWM 的频率为\r(-?[0-9.]+) (Hz|KHz)$");
+  std::smatch m;
+  if (!std::regex_match(text, m, form)) return std::nullopt;
+  return ReadFigure(m[1], m[2]);
+}
+
+}  // namespace megainit::test

@@ -1,0 +1,42 @@
+#include "hardware/HardwarePage.h"
+
+namespace megainit::test {
+
+const std::vector<HardwarePage>& HardwarePages() {
+  static const std::vector<HardwarePage> pages{
+      {PageId::kPort, PortRegisters, nullptr, nullptr},
+      {PageId::kExtInt, ExtIntRegisters, nullptr, nullptr},
+      {PageId::kTimer0, Timer0Registers, Timer0Timings, TimerTyped},
+      {PageId::kTimer2, Timer2Registers, Timer2Timings, Timer2Typed},
+  };
+  return pages;
+}
+
+const HardwarePage* FindHardwarePage(PageId id) {
+  for (const HardwarePage& page : HardwarePages()) {
+    if (page.id == id) return &page;
+  }
+  return nullptr;
+}
+
+int SelectionOf(const Dialog& page, int list) {
+  const Control& c = page.Get(list);
+  return c.selection >= 0 && c.selection < static_cast<int>(c.items.size()) ? c.selection : -1;
+}
+
+// "list 1001 "普通"", "check box 1006 ticked", "edit 1051 " 0x83"".
+std::string Shown(const Dialog& page, int id) {
+  const Control& c = page.Get(id);
+  std::string where = std::to_string(id);
+  switch (c.kind) {
+    case ControlKind::ListBox:
+      return "list " + where + " \"" + page.SelectedText(id) + "\"";
+    case ControlKind::CheckBox:
+      return "box " + where + (c.checked ? " ticked" : " clear");
+    default:
+      return std::string(c.kind == ControlKind::Edit ? "edit " : "text ") + where + " \"" + c.text +
+             "\"";
+  }
+}
+
+}  // namespace megainit::test

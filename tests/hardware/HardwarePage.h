@@ -1,0 +1,54 @@
+// What the hardware suite knows of each page: which registers and timing figures its
+// controls claim, and what a user would type into its edits. One entry a page; a page
+// without an entry is still in the corpus, its registers unchecked (the suite says so).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/PageTable.h"
+#include "core/Dialog.h"
+#include "hardware/AvrHeader.h"
+#include "hardware/Claims.h"
+
+namespace megainit::test {
+
+// A loaded page, as the claim makers see it.
+struct PageView {
+  const Dialog& page;
+  const std::string& device;
+  const AvrHeader& header;
+  std::uint32_t crystalHz;
+};
+
+using Rng = std::mt19937_64;
+
+struct HardwarePage {
+  PageId id;
+  std::vector<RegisterClaim> (*registers)(const PageView& view);
+  std::vector<TimingClaim> (*timings)(const PageView& view);  // nullptr: no timing figures
+  // A text a user would type into one of the page's edits; nullopt: any number.
+  std::optional<std::string> (*typed)(const Dialog& page, int edit, Rng& rng);
+};
+
+const std::vector<HardwarePage>& HardwarePages();
+const HardwarePage* FindHardwarePage(PageId id);
+
+// The page makers, one per page (or pair of pages built alike).
+std::vector<RegisterClaim> PortRegisters(const PageView& view);
+std::vector<RegisterClaim> ExtIntRegisters(const PageView& view);
+std::vector<RegisterClaim> Timer0Registers(const PageView& view);
+std::vector<RegisterClaim> Timer2Registers(const PageView& view);
+std::vector<TimingClaim> Timer0Timings(const PageView& view);
+std::vector<TimingClaim> Timer2Timings(const PageView& view);
+std::optional<std::string> TimerTyped(const Dialog& page, int edit, Rng& rng);
+std::optional<std::string> Timer2Typed(const Dialog& page, int edit, Rng& rng);
+
+// Helpers for the makers: the selected item's index and text as a control shows them.
+int SelectionOf(const Dialog& page, int list);
+std::string Shown(const Dialog& page, int id);
+
+}  // namespace megainit::test

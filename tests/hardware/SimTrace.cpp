@@ -1,0 +1,124 @@
+#include "hardware/SimTrace.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+namespace megainit::test {
+
+std::vector<std::uint64_t> SimTrace::Raised(int vector) const {
+  std::vector<std::uint64_t> cycles;
+  for (const Interrupt& i : interrupts) {
+    if (i.vector == vector && !i.running && i.on) cycles.push_back(i.cycle);
+  }
+  return cycles;
+}
+
+bool SimTrace::Entered(int vector) const {
+  for (const Interrupt& i : interrupts) {
+    if (i.vector == vector && i.running && i.on) return true;
+  }
+  return false;
+}
+
+double SimTrace::LongestHandler(int vector) const {
+  double longest = 0;
+  std::optional<std::uint64_t> entered;
+  for (const Interrupt& i : interrupts) {
+    if (i.vector != vector || !i.running) continue;
+    if (i.on) {
+      entered = i.cycle;
+    } else if (entered) {
+      longest = std::max(longest, static_cast<double>(i.cycle - *entered));
+      entered.reset();
+    }
+  }
+  return longest;
+}
+
+SimTrace ParseSimTrace(const std::string& text) {
+  SimTrace trace;
+  std::istringstream lines(text);
+  std::string line;
+  bool ended = false;
+  while (std::getline(lines, line)) {
+    std::istringstream in(line);
+    std::string kind;
+    in >> kind;
+    bool ok = true;
+    if (kind == "mainloop") {
+      std::uint64_t cycle;
+      ok = static_cast<bool>(in >> cycle);
+      trace.mainLoop = cycle;
+    } else if (kind == "nomainloop") {
+      // the budget ran out first: mainLoop stays empty
+    } else if (kind == "reg" || kind == "write") {
+      unsigned addr, value;
+      std::uint64_t n;
+      ok = static_cast<bool>(in >> std::hex >> addr >> value >> std::dec >> n);
+      if (kind == "reg") {
+        trace.registers[static_cast<std::uint16_t>(addr)] = {static_cast<std::uint8_t>(value),
+                                                             static_cast<unsigned>(n)};
+      } else {
+        trace.writes.push_back(
+            {static_cast<std::uint16_t>(addr), static_cast<std::uint8_t>(value), n});
+      }
+    } else if (kind == "int") {
+      int vector, on;
+      std::string what;
+      std::uint64_t cycle;
+      ok = static_cast<bool>(in >> vector >> what >> on >> cycle) &&
+           (what == "pending" || what == "running");
+      trace.interrupts.push_back({vector, what == "running", on != 0, cycle});
+    } else if (kind == "oc") {
+      char timer, comp;
+      int level;
+      std::uint64_t cycle;
+      ok = static_cast<bool>(in >> timer >> comp >> level >> cycle);
+      trace.outputs.push_back({timer, comp, level != 0, cycle});
+    } else if (kind == "restart" || kind == "crash") {
+      std::uint64_t cycle;
+      ok = static_cast<bool>(in >> cycle);
+      (kind == "restart" ? trace.restart : trace.crash) = cycle;
+    } else if (kind == "end") {
+      ok = static_cast<bool>(in >> trace.end);
+      ended = true;
+    } else {
+      ok = false;
+    }
+    if (!ok) {
+      trace.error = "unreadable harness line: " + line;
+      return trace;
+    }
+  }
+  if (!ended) trace.error = "the harness stopped without its end line";
+  trace.ran = trace.error.empty();
+  return trace;
+}
+
+SimTrace RunSimulation(const std::filesystem::path& elf, const std::string& mcu, std::uint32_t hz,
+                       const SimOptions& options) {
+  std::string command = std::string(MEGAINIT_SIMRUN_PATH) + " '" + elf.string() + "' --mcu " + mcu +
+                        " --hz " + std::to_string(hz) + " --after " +
+                        std::to_string(options.after) + " --budget " +
+                        std::to_string(options.budget);
+  for (const std::string& pin : options.highPins) command += " --high " + pin;
+  command += " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  SimTrace trace;
+  if (pipe == nullptr) {
+    trace.error = "cannot run " + command;
+    return trace;
+  }
+  std::string text;
+  char buffer[8192];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
+  int status = pclose(pipe);
+  trace = ParseSimTrace(text);
+  if (status != 0 && trace.error.empty()) trace.error = "harness failed: " + text;
+  if (!trace.error.empty()) trace.ran = false;
+  return trace;
+}
+
+}  // namespace megainit::test

@@ -1,0 +1,69 @@
+// What megainit_simrun saw a firmware do in simavr (see SimRun.cpp for the lines it
+// prints), and how to run it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace megainit::test {
+
+struct SimTrace {
+  struct Write {
+    std::uint16_t addr;
+    std::uint8_t value;
+    std::uint64_t cycle;
+  };
+  struct Interrupt {
+    int vector;
+    bool running;  // false: the flag (pending) changed; true: the handler was entered or left
+    bool on;
+    std::uint64_t cycle;
+  };
+  struct Output {
+    char timer;
+    char comp;
+    bool level;
+    std::uint64_t cycle;
+  };
+  struct LastWrite {
+    std::uint8_t value;
+    unsigned writes;
+  };
+
+  bool ran = false;  // the harness ran and its output was read
+  std::string error;
+  std::optional<std::uint64_t> mainLoop;
+  std::optional<std::uint64_t> restart;
+  std::optional<std::uint64_t> crash;
+  std::uint64_t end = 0;
+  std::map<std::uint16_t, LastWrite> registers;  // before the main loop
+  std::vector<Write> writes;                     // after it
+  std::vector<Interrupt> interrupts;
+  std::vector<Output> outputs;
+
+  // Cycles at which a vector's flag was raised, after the main loop.
+  std::vector<std::uint64_t> Raised(int vector) const;
+  // Whether the vector's handler was ever entered after the main loop.
+  bool Entered(int vector) const;
+  // The most cycles one run of the vector's handler took; 0 when it never ran.
+  double LongestHandler(int vector) const;
+};
+
+// Parses the harness's lines; a line it does not know makes error non-empty.
+SimTrace ParseSimTrace(const std::string& text);
+
+struct SimOptions {
+  std::uint64_t after = 0;  // cycles to run on past the main loop
+  std::uint64_t budget = 60'000'000;
+  std::vector<std::string> highPins;  // e.g. "D2": driven high from outside
+};
+
+// Runs megainit_simrun on a firmware.
+SimTrace RunSimulation(const std::filesystem::path& elf, const std::string& mcu, std::uint32_t hz,
+                       const SimOptions& options);
+
+}  // namespace megainit::test

@@ -1,0 +1,253 @@
+// What the hardware suite takes for granted about simavr 1.6, each shown by a small
+// firmware of its own at 8 MHz: the limits it skips (SimavrLimits.h), the TCNT-write
+// model it corrects for (TimingCheck.cpp), and the modes it trusts. A newer simavr that
+// fixes a limit fails its test here, and the suite's skip can go.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "hardware/AvrHeader.h"
+#include "hardware/SimTrace.h"
+#include "hardware/SimavrLimits.h"
+#include "hardware/TimingCheck.h"
+#include "support/AvrCompile.h"
+#include "support/TempDir.h"
+
+namespace megainit::test {
+namespace {
+
+constexpr std::uint32_t kHz = 8000000;
+
+struct Firmware {
+  std::string device;
+  std::string handlers;  // ISR(...) { ... } definitions
+  std::string init;      // the body of init_devices, between cli() and sei()
+};
+
+class SimavrLimits : public testing::Test {
+ protected:
+  void SetUp() override { MEGAINIT_SKIP_WITHOUT_AVR_GCC(); }
+
+  SimTrace Run(const Firmware& f, std::uint64_t after, std::vector<std::string> high = {}) {
+    std::string source = "#include <avr/io.h>\n#include <avr/interrupt.h>\n" + f.handlers +
+                         "\nvoid init_devices(void)\n{\n cli();\n " + f.init +
+                         "\n sei();\n}\nint main(void)\n{\n init_devices();\n while (1) {\n  "
+                         "asm(\"nop\");\n }\n return 0;\n}\n";
+    std::filesystem::path elf = dir_ / "limit.elf";
+    AvrCompileResult built = CompileWithAvrGcc(source, f.device, Dialect::kGcc, elf);
+    EXPECT_TRUE(built.ok) << built.output << source;
+    SimOptions options;
+    options.after = after;
+    options.highPins = std::move(high);
+    SimTrace trace = RunSimulation(elf, McuOf(f.device), kHz, options);
+    EXPECT_TRUE(trace.ran) << trace.error;
+    EXPECT_TRUE(trace.mainLoop.has_value());
+    return trace;
+  }
+  int Vector(const std::string& device, const std::string& name) {
+    auto it = headers_.try_emplace(device, device).first;
+    std::optional<int> v = it->second.Vector(name);
+    EXPECT_TRUE(v.has_value()) << name;
+    return v.value_or(-1);
+  }
+  // Cycles between the raises of a vector's flag, all of them after the main loop.
+  std::vector<std::uint64_t> Intervals(const SimTrace& trace, int vector) {
+    std::vector<std::uint64_t> raised = trace.Raised(vector), intervals;
+    for (std::size_t i = 1; i < raised.size(); ++i) intervals.push_back(raised[i] - raised[i - 1]);
+    return intervals;
+  }
+  // Rising and falling edges of a compare output.
+  std::vector<std::uint64_t> Edges(const SimTrace& trace, char timer, bool level) {
+    std::vector<std::uint64_t> edges;
+    int last = -1;
+    for (const SimTrace::Output& o : trace.outputs) {
+      if (o.timer != timer || o.comp != 'A') continue;
+      if (o.level == level && last != int(level)) edges.push_back(o.cycle);
+      last = o.level;
+    }
+    return edges;
+  }
+
+  TempDir dir_;
+  std::map<std::string, AvrHeader> headers_;
+};
+
+void ExpectAllNear(const std::vector<std::uint64_t>& intervals, double expected, double slack,
+                   const std::string& what) {
+  ASSERT_GE(intervals.size(), 2u) << what;
+  for (std::uint64_t i : intervals) EXPECT_NEAR(double(i), expected, slack) << what;
+}
+
+// --- the limits the suite skips ---
+
+TEST_F(SimavrLimits, Timer0CtcRunsAsNormalMode) {
+  SCOPED_TRACE(kTimer0CtcLimit);
+  for (const char* device : {"M16", "M32"}) {
+    // CTC, toggle OC0, clk/64, OCR0 = 99: a chip matches every 100 counts.
+    SimTrace t = Run({device, "ISR(TIMER0_COMP_vect) {}",
+                      "TCCR0 = 0; OCR0 = 99; TIMSK |= 1 << OCIE0; TCCR0 = 0x1B;"},
+                     100000);
+    ExpectAllNear(Intervals(t, Vector(device, "TIMER0_COMP")), 256 * 64, 5, device);
+  }
+}
+
+TEST_F(SimavrLimits, PhaseCorrectPwmIsMissing) {
+  SCOPED_TRACE(kPhaseCorrectLimit);
+  // Timer2 phase-correct PWM, clk/64: a chip overflows every 510 counts.
+  SimTrace t = Run({"M16", "ISR(TIMER2_OVF_vect) {}",
+                    "TCCR2 = 0; OCR2 = 99; TIMSK |= 1 << TOIE2; TCCR2 = 0x64;"},
+                   100000);
+  std::vector<std::uint64_t> intervals = Intervals(t, Vector("M16", "TIMER2_OVF"));
+  ASSERT_FALSE(intervals.empty());
+  EXPECT_NE(intervals.back(), 510u * 64);
+}
+
+TEST_F(SimavrLimits, Timer2ClockBy32RunsBy16) {
+  SCOPED_TRACE(kTimer2Clk32Limit);
+  SimTrace t = Run({"M16", "ISR(TIMER2_COMP_vect) {}",
+                    "TCCR2 = 0; OCR2 = 99; TIMSK |= 1 << OCIE2; TCCR2 = 0x0B;"},
+                   40000);
+  ExpectAllNear(Intervals(t, Vector("M16", "TIMER2_COMP")), 100 * 16, 5, "CTC at clk/32");
+}
+
+TEST_F(SimavrLimits, AsynchronousClockIs32768Hz) {
+  SCOPED_TRACE(kToscLimit);
+  SimTrace t = Run({"M32", "ISR(TIMER2_OVF_vect) {}",
+                    "TCCR2 = 0; ASSR = 1 << AS2; TIMSK |= 1 << TOIE2; TCCR2 = 0x01;"},
+                   300000);
+  ExpectAllNear(Intervals(t, Vector("M32", "TIMER2_OVF")), 256.0 * kHz / 32768, 5, "AS2, clk/1");
+}
+
+TEST_F(SimavrLimits, FastPwmAtOcr255StaysLow) {
+  SCOPED_TRACE(kFastPwmMaxLimit);
+  // Non-inverting with OCR2 = 255: a chip's output stays high.
+  SimTrace t = Run({"M8", "", "TCCR2 = 0; OCR2 = 255; TCCR2 = 0x6C;"}, 100000);
+  EXPECT_TRUE(Edges(t, '2', true).empty());
+  EXPECT_FALSE(Edges(t, '2', false).empty());
+}
+
+TEST_F(SimavrLimits, ReloadOfFfRunsAFullPeriod) {
+  SCOPED_TRACE(kReloadFfLimit);
+  SimTrace t = Run({"M16", "ISR(TIMER0_OVF_vect) { TCNT0 = 0xFF; }",
+                    "TCCR0 = 0; TIMSK |= 1 << TOIE0; TCCR0 = 0x03;"},
+                   100000);
+  ExpectAllNear(Intervals(t, Vector("M16", "TIMER0_OVF")), 256 * 64, 25, "reload 0xFF");
+}
+
+TEST_F(SimavrLimits, TcntWrittenWhileStoppedIsForgotten) {
+  SCOPED_TRACE(kStoppedTcntLimit);
+  // No handler: the first overflow is the only one the preload governs.
+  SimTrace t = Run({"M32", "", "TCCR0 = 0; TCNT0 = 0x83; TCCR0 = 0x03;"}, 40000);
+  std::vector<std::uint64_t> raised = t.Raised(Vector("M32", "TIMER0_OVF"));
+  ASSERT_FALSE(raised.empty());
+  EXPECT_NEAR(double(raised.front()), 256 * 64, 100);  // a chip: 125 × 64 after the start
+}
+
+TEST_F(SimavrLimits, LowInterruptPinKeepsFiringAfterItsSenseChanges) {
+  SCOPED_TRACE(kExtIntLowLimit);
+  // Rising edge on INT0 while the firmware drives PD2 low: a chip never fires.
+  SimTrace t = Run({"M16", "ISR(INT0_vect) {}",
+                    "MCUCR = 0; GICR = 0; PORTD = 0; DDRD = 1 << DDD2;"
+                    " MCUCR |= 0x03; GICR |= 1 << INT0;"},
+                   20000, {"D2"});
+  std::vector<std::uint64_t> raised = t.Raised(Vector("M16", "INT0"));
+  ASSERT_GE(raised.size(), 20u);  // the harness prints no more than that
+  EXPECT_LT(raised[19] - raised[0], 2000u);
+}
+
+// --- the TCNT-write model the overflow check corrects for ---
+
+// simavr counts from the write and puts a written R at R·256/255 counts; with the
+// correction the interval from the write is a chip's (256 - R) counts.
+TEST_F(SimavrLimits, ReloadIntervalsFollowTheModel) {
+  struct Case {
+    int cs, divider, reload;
+  };
+  for (Case c : {Case{3, 64, 0x83}, Case{3, 64, 0x01}, Case{4, 256, 0xF0}, Case{5, 1024, 0x10},
+                 Case{5, 1024, 0xFE}}) {
+    std::string handler = "ISR(TIMER0_OVF_vect) { TCNT0 = " + std::to_string(c.reload) + "; }";
+    std::string init = "TCCR0 = 0; TIMSK |= 1 << TOIE0; TCCR0 = " + std::to_string(c.cs) + ";";
+    SimTrace t =
+        Run({"M16", handler, init}, 2 * 256 * c.divider + 6 * (256 - c.reload) * c.divider);
+    std::vector<std::uint64_t> raised = t.Raised(Vector("M16", "TIMER0_OVF"));
+    int samples = 0;
+    for (std::size_t k = 0; k + 1 < raised.size(); ++k) {
+      for (const SimTrace::Write& w : t.writes) {
+        if (w.cycle <= raised[k] || w.cycle >= raised[k + 1]) continue;
+        double corrected =
+            double(raised[k + 1] - w.cycle) + SimavrReloadCorrection(w.value, c.divider);
+        EXPECT_NEAR(corrected, (256 - c.reload) * c.divider, 3)
+            << "clk/" << c.divider << " reload " << c.reload;
+        ++samples;
+      }
+    }
+    EXPECT_GE(samples, 2) << "clk/" << c.divider << " reload " << c.reload;
+  }
+}
+
+// --- the modes the suite trusts ---
+
+TEST_F(SimavrLimits, Timer2CtcMatchesAndTogglesAsAChip) {
+  for (const char* device : {"M8", "M16", "M32"}) {
+    for (int ocr : {0, 99, 255}) {
+      // CTC, toggle OC2, clk/8.
+      std::string init =
+          "TCCR2 = 0; OCR2 = " + std::to_string(ocr) + "; TIMSK |= 1 << OCIE2; TCCR2 = 0x1A;";
+      SimTrace t = Run({device, "ISR(TIMER2_COMP_vect) {}", init}, 8 * 8 * (ocr + 1) + 2000);
+      std::string what = std::string(device) + " OCR2 " + std::to_string(ocr);
+      if (ocr > 0) {  // at OCR2 = 0 the flag outpaces the handler
+        ExpectAllNear(Intervals(t, Vector(device, "TIMER2_COMP")), 8 * (ocr + 1), 5, what);
+      }
+      std::vector<std::uint64_t> rise = Edges(t, '2', true), periods;
+      for (std::size_t i = 1; i < rise.size(); ++i) periods.push_back(rise[i] - rise[i - 1]);
+      ExpectAllNear(periods, 2 * 8 * (ocr + 1), 5, what + " toggle");
+    }
+  }
+}
+
+TEST_F(SimavrLimits, FastPwmRunsAsAChip) {
+  struct Case {
+    const char* device;
+    char timer;
+  };
+  for (Case c : {Case{"M8", '2'}, Case{"M16", '2'}, Case{"M16", '0'}, Case{"M32", '0'}}) {
+    for (int inverting : {0, 1}) {
+      for (int ocr : {0, 99}) {
+        std::string n(1, c.timer);
+        int tccr = 0x6C + inverting * 0x10;  // fast PWM, clk/64 (CS = 4 on Timer2)
+        if (c.timer == '0') tccr -= 1;       // Timer0's clk/64 is CS = 3
+        std::string init = "TCCR" + n + " = 0; OCR" + n + " = " + std::to_string(ocr) + "; TCCR" +
+                           n + " = " + std::to_string(tccr) + ";";
+        SimTrace t = Run({c.device, "", init}, 5 * 256 * 64);
+        std::vector<std::uint64_t> rise = Edges(t, c.timer, true), fall = Edges(t, c.timer, false);
+        std::string what = std::string(c.device) + " timer " + n + " OCR " + std::to_string(ocr) +
+                           (inverting ? " inverting" : "");
+        ASSERT_GE(rise.size(), 3u) << what;
+        std::vector<std::uint64_t> periods, highs;
+        for (std::size_t i = 0; i + 1 < rise.size(); ++i) {
+          periods.push_back(rise[i + 1] - rise[i]);
+          for (std::uint64_t f : fall) {
+            if (f > rise[i] && f < rise[i + 1]) highs.push_back(f - rise[i]);
+          }
+        }
+        ExpectAllNear(periods, 256 * 64, 5, what);
+        ExpectAllNear(highs, (inverting ? 255 - ocr : ocr + 1) * 64, 5, what + " high");
+      }
+    }
+  }
+}
+
+TEST_F(SimavrLimits, NormalModeOverflowsEvery256Counts) {
+  for (const char* device : {"M8", "M16", "M32"}) {
+    SimTrace t =
+        Run({device, "ISR(TIMER0_OVF_vect) {}", "TCCR0 = 0; TIMSK |= 1 << TOIE0; TCCR0 = 0x02;"},
+            5 * 256 * 8);
+    ExpectAllNear(Intervals(t, Vector(device, "TIMER0_OVF")), 256 * 8, 5, device);
+  }
+}
+
+}  // namespace
+}  // namespace megainit::test

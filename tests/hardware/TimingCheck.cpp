@@ -1,0 +1,180 @@
+#include "hardware/TimingCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace megainit::test {
+namespace {
+
+// simavr raises a timer's events after the instruction in progress: one event is late by
+// up to an instruction (4 cycles), the interval between two off by as much either way.
+constexpr double kJitterCycles = 5;
+constexpr double kEventLateness = 4;
+// The overflow after a reload, measured from the write: late by up to a cycle on average.
+constexpr double kRaiseLateness = 1.5;
+// From a raised flag to the first instruction of its handler.
+constexpr double kResponseCycles = 8;
+
+std::vector<std::uint64_t> Edges(const SimTrace& trace, char timer, char comp, bool level) {
+  std::vector<std::uint64_t> edges;
+  bool known = false, last = false;
+  for (const SimTrace::Output& o : trace.outputs) {
+    if (o.timer != timer || o.comp != comp) continue;
+    if (o.level == level && (!known || last != level)) edges.push_back(o.cycle);
+    known = true;
+    last = o.level;
+  }
+  return edges;
+}
+
+std::vector<double> Differences(const std::vector<std::uint64_t>& cycles, double factor) {
+  std::vector<double> samples;
+  for (std::size_t i = 1; i < cycles.size(); ++i) {
+    samples.push_back(factor * static_cast<double>(cycles[i] - cycles[i - 1]));
+  }
+  return samples;
+}
+
+// Overflow intervals with the handler's reload, measured from the reload and corrected as
+// SimavrReloadCorrection says. A chip counts on from the overflow; its reload lands
+// within the same count as long as the handler is faster than one count.
+std::vector<double> ReloadIntervals(const TimingClaim& claim, const SimTrace& trace,
+                                    std::string& problem) {
+  std::vector<std::uint64_t> raised = trace.Raised(claim.vector);
+  std::vector<double> samples;
+  bool late = false, unloaded = false;
+  for (std::size_t k = 0; k + 1 < raised.size(); ++k) {
+    const SimTrace::Write* reload = nullptr;
+    for (const SimTrace::Write& w : trace.writes) {
+      if (w.addr == claim.tcnt && w.cycle > raised[k] && w.cycle < raised[k + 1]) reload = &w;
+    }
+    if (reload == nullptr) {
+      unloaded = true;
+      continue;
+    }
+    if (static_cast<double>(reload->cycle - raised[k]) >= claim.countCycles) {
+      late = true;
+      continue;
+    }
+    samples.push_back(static_cast<double>(raised[k + 1] - reload->cycle) +
+                      SimavrReloadCorrection(reload->value, claim.countCycles));
+  }
+  if (samples.empty() && late) problem = kLatencyReason;
+  if (samples.empty() && unloaded) problem = "the overflow handler wrote no TCNT between overflows";
+  return samples;
+}
+
+}  // namespace
+
+double SimavrReloadCorrection(int reload, double countCycles) {
+  double period = 256 * countCycles;
+  return std::floor(reload * period / 255) - reload * countCycles;
+}
+
+double CyclesNeeded(const TimingClaim& claim, double hz) {
+  // The first overflow may take a full 256 counts; then a few of the claimed periods.
+  return 2 * 256 * claim.countCycles + 6 * claim.seconds * hz;
+}
+
+TimingOutcome CheckTiming(const TimingClaim& claim, const SimTrace& trace, double hz,
+                          const std::string& interruptSkip) {
+  TimingOutcome outcome;
+  if (!claim.skip.empty()) {
+    outcome.reason = claim.skip;
+    return outcome;
+  }
+  bool handler = claim.kind == Figure::kOverflowInterval || claim.kind == Figure::kCompareInterval;
+  if (handler && !interruptSkip.empty()) {
+    outcome.reason = interruptSkip;
+    return outcome;
+  }
+  if (!(claim.seconds > 0)) {
+    outcome.reason = "the page claims no time to measure";
+    return outcome;
+  }
+  std::vector<double> samples;
+  std::string problem;
+  // How far one interval may be off (cycles), and how far their mean, besides the claim's
+  // printed precision. Intervals between like events telescope: their mean is off by at
+  // most one event's lateness over their number.
+  double slack = kJitterCycles;
+  double meanSlack = 0;
+  switch (claim.kind) {
+    case Figure::kOverflowInterval:
+      samples = ReloadIntervals(claim, trace, problem);
+      if (problem == kLatencyReason) {
+        outcome.reason = problem;
+        return outcome;
+      }
+      // From a write to a raise: the raise's lateness does not average out.
+      slack += 1;
+      meanSlack = kRaiseLateness;
+      break;
+    case Figure::kCompareInterval:
+      if (claim.seconds / claim.factor * hz <
+          trace.LongestHandler(claim.vector) + kResponseCycles) {
+        outcome.reason = kHandlerTooSlowReason;
+        return outcome;
+      }
+      samples = Differences(trace.Raised(claim.vector), claim.factor);
+      if (!trace.Raised(claim.vector).empty() && !trace.Entered(claim.vector)) {
+        problem = "the compare handler was never entered";
+        samples.clear();
+      }
+      slack *= claim.factor;
+      meanSlack = kEventLateness * claim.factor / std::max<double>(1, samples.size());
+      break;
+    case Figure::kTogglePeriod:
+    case Figure::kPwmPeriod:
+      samples = Differences(Edges(trace, claim.timer, claim.comp, true), 1);
+      meanSlack = kEventLateness / std::max<double>(1, samples.size());
+      break;
+    case Figure::kPwmHighTime: {
+      std::vector<std::uint64_t> rise = Edges(trace, claim.timer, claim.comp, true);
+      std::vector<std::uint64_t> fall = Edges(trace, claim.timer, claim.comp, false);
+      for (std::size_t k = 0; k + 1 < rise.size(); ++k) {
+        for (std::uint64_t f : fall) {
+          if (f > rise[k] && f <= rise[k + 1]) {
+            samples.push_back(static_cast<double>(f - rise[k]));
+            break;
+          }
+        }
+      }
+      // From a rise to a fall: independent latenesses, averaging out with their number.
+      meanSlack = 2 / std::sqrt(std::max<double>(1, samples.size()));
+      break;
+    }
+  }
+  outcome.samples = static_cast<int>(samples.size());
+  if (samples.size() < 2) {
+    outcome.result = TimingOutcome::Result::kMismatch;
+    outcome.reason = !problem.empty()
+                         ? problem
+                         : "only " + std::to_string(samples.size()) + " interval(s) in " +
+                               std::to_string(trace.end - trace.mainLoop.value_or(0)) +
+                               " simulated cycles";
+    return outcome;
+  }
+  double claimed = claim.seconds;
+  double mean = 0;
+  bool outlier = false;
+  for (double cycles : samples) {
+    mean += cycles / static_cast<double>(samples.size());
+    if (std::fabs(cycles / hz - claimed) > claimed * claim.tolerance + slack / hz) outlier = true;
+  }
+  mean /= hz;
+  outcome.observed = mean;
+  outcome.error = std::fabs(mean - claimed) / claimed;
+  bool off = std::fabs(mean - claimed) > claimed * claim.tolerance + meanSlack / hz;
+  outcome.result =
+      off || outlier ? TimingOutcome::Result::kMismatch : TimingOutcome::Result::kMatched;
+  if (off) {
+    outcome.reason = "their mean is outside the claim's printed precision";
+  } else if (outlier) {
+    outcome.reason = "an interval more than " + std::to_string(int(slack)) + " cycles off";
+  }
+  return outcome;
+}
+
+}  // namespace megainit::test

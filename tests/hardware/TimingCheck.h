@@ -1,0 +1,40 @@
+// Measures a page's timing figure in a simulation and compares it with the claim.
+#pragma once
+
+#include <string>
+
+#include "hardware/Claims.h"
+#include "hardware/SimTrace.h"
+
+namespace megainit::test {
+
+inline constexpr const char* kLatencyReason =
+    "the overflow handler reloads TCNT a count or more after the overflow: a chip loses "
+    "those counts as well";
+
+inline constexpr const char* kHandlerTooSlowReason =
+    "the compare interrupts come faster than their handler runs: a chip misses them as well";
+
+struct TimingOutcome {
+  enum class Result { kMatched, kMismatch, kSkipped };
+  Result result = Result::kSkipped;
+  std::string reason;   // why skipped, or what did not match
+  double observed = 0;  // seconds: the mean measured interval
+  double error = 0;     // its error relative to the claim
+  int samples = 0;
+};
+
+// simavr 1.6 starts counting at a TCNT write and puts a written R at ⌊R·T/255⌋ cycles of
+// the T = 256-count period (TOP 255 where the counter has 256 states): the interval from
+// the write to the next overflow lacks this many cycles of a chip's (256 - R) counts.
+double SimavrReloadCorrection(int reload, double countCycles);
+
+// CPU cycles a simulation must run past the main loop to show the figure.
+double CyclesNeeded(const TimingClaim& claim, double hz);
+
+// interruptSkip: why handlers cannot be relied on in this case (an interrupt that keeps
+// firing); empty when they can.
+TimingOutcome CheckTiming(const TimingClaim& claim, const SimTrace& trace, double hz,
+                          const std::string& interruptSkip);
+
+}  // namespace megainit::test
