@@ -1,6 +1,7 @@
 #include "settings/IniDocument.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace megainit {
 namespace {
@@ -51,6 +52,18 @@ std::optional<std::string_view> HeaderName(std::string_view text) {
   return Trim(text.substr(open + 1, close - open - 1));
 }
 
+bool IsBlankChar(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == '\x1A';
+}
+
+// Whether a line is a section header; a quick look first, as most lines are not.
+bool IsHeader(const char* begin, const char* end) {
+  const char* p = begin;
+  while (p < end && IsBlankChar(*p)) ++p;
+  if (p == end || *p != '[') return false;
+  return HeaderName(std::string_view(begin, static_cast<std::size_t>(end - begin))).has_value();
+}
+
 bool IsBlank(std::string_view text) {
   return text.find_first_not_of(kBlanks) == text.npos;
 }
@@ -72,27 +85,49 @@ std::optional<std::string_view> ValueOf(std::string_view line) {
 IniDocument IniDocument::Parse(std::string_view bytes) {
   IniDocument doc;
   while (bytes.starts_with(kBom)) bytes.remove_prefix(kBom.size());
-  doc.text_.reserve(bytes.size());
-  doc.lines_.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-  doc.sections_.push_back(Section{});
-  while (!bytes.empty()) {
-    std::size_t end = bytes.find('\n');
-    std::string_view text = bytes.substr(0, end);
-    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-    if (text.ends_with('\r')) text.remove_suffix(1);
-    if (HeaderName(text)) doc.sections_.push_back(Section{doc.lines_.size(), true});
-    doc.lines_.push_back(Line{doc.text_.size(), text.size()});
-    doc.text_.append(text);
+  // Filled through plain pointers, at the size known in advance: files of millions of
+  // lines are read quickly also in a build without optimisation.
+  const char* at = bytes.data();
+  const char* const end = at + bytes.size();
+  std::size_t lines = 0, headers = 0;
+  for (const char* p = at; p < end; ++lines) {
+    const auto* newline =
+        static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+    const char* next = newline == nullptr ? end : newline + 1;
+    if (IsHeader(p, next)) ++headers;
+    p = next;
   }
+  doc.lines_.resize(lines);
+  doc.text_.resize(bytes.size());
+  doc.sections_.reserve(headers + 1);
+  Line* line = doc.lines_.data();
+  char* text = doc.text_.data();
+  doc.sections_.push_back(Section{});
+  while (at < end) {
+    const auto* newline =
+        static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+    std::size_t size = static_cast<std::size_t>((newline == nullptr ? end : newline) - at);
+    if (size > 0 && at[size - 1] == '\r') --size;
+    if (IsHeader(at, at + size)) {
+      doc.sections_.push_back(Section{static_cast<std::size_t>(line - doc.lines_.data()), true});
+    }
+    *line++ = Line{static_cast<std::size_t>(text - doc.text_.data()), size};
+    std::memcpy(text, at, size);
+    text += size;
+    at = newline == nullptr ? end : newline + 1;
+  }
+  doc.text_.resize(static_cast<std::size_t>(text - doc.text_.data()));
   return doc;
 }
 
 std::string IniDocument::Serialize() const {
-  std::string out;
-  out.reserve(SerializedSize());
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    out.append(LineText(i));
-    out.append("\r\n");
+  std::string out(SerializedSize(), '\0');
+  char* at = out.data();
+  for (const Line& line : lines_) {
+    std::memcpy(at, text_.data() + line.begin, line.size);
+    at += line.size;
+    *at++ = '\r';
+    *at++ = '\n';
   }
   return out;
 }
@@ -124,22 +159,28 @@ std::optional<std::size_t> IniDocument::FindSection(std::string_view name) const
   return cached->second;
 }
 
-const IniDocument::KeyIndex& IniDocument::IndexOf(std::size_t section) const {
-  auto [found, added] = keyIndexes_.try_emplace(section);
-  KeyIndex& index = found->second;
+IniDocument::SectionIndex& IniDocument::IndexOf(std::size_t section) const {
+  auto [found, added] = indexes_.try_emplace(section);
+  SectionIndex& index = found->second;
   if (!added) return index;
   const std::size_t start = sections_[section].start;
   const std::size_t end = SectionEnd(section);
-  for (std::size_t line = start + (sections_[section].hasHeader ? 1 : 0); line < end; ++line) {
+  const std::size_t first = start + (sections_[section].hasHeader ? 1 : 0);
+  index.bodyEnd = first - start;
+  std::size_t keys = 0;
+  for (std::size_t line = first; line < end; ++line) keys += lines_[line].size > 0 ? 1 : 0;
+  index.keys.reserve(keys);
+  for (std::size_t line = first; line < end; ++line) {
     std::string_view text = LineText(line);
     if (IsBlank(text)) continue;
+    index.bodyEnd = line - start + 1;
     std::string_view key = KeyOf(text);
     std::uint64_t hash = FoldedHash(key);
-    auto [first, last] = index.equal_range(hash);
-    bool seen = std::any_of(first, last, [&](const auto& entry) {
+    auto [same, last] = index.keys.equal_range(hash);
+    bool seen = std::any_of(same, last, [&](const auto& entry) {
       return EqualFolded(KeyOf(LineText(start + entry.second)), key);
     });
-    if (!seen) index.emplace(hash, line - start);
+    if (!seen) index.keys.emplace(hash, line - start);
   }
   return index;
 }
@@ -150,7 +191,7 @@ std::optional<std::size_t> IniDocument::FindLine(std::string_view section,
   if (!s) return std::nullopt;
   key = Trim(key);
   const std::size_t start = sections_[*s].start;
-  auto [first, last] = IndexOf(*s).equal_range(FoldedHash(key));
+  auto [first, last] = IndexOf(*s).keys.equal_range(FoldedHash(key));
   for (auto entry = first; entry != last; ++entry) {
     if (EqualFolded(KeyOf(LineText(start + entry->second)), key)) return start + entry->second;
   }
@@ -241,15 +282,15 @@ void IniDocument::Write(std::string_view section, std::string_view key, std::str
     SetLineText(*line, text);
     return;
   }
-  // After the section's last line that is not blank (a header is not blank).
-  const std::size_t start = sections_[s].start;
-  std::size_t at = SectionEnd(s);
-  while (at > start && IsBlank(LineText(at - 1))) --at;
+  // After the section's last line that is not blank.
+  SectionIndex& index = IndexOf(s);
+  const std::size_t at = sections_[s].start + index.bodyEnd;
   std::string text = std::string(key) + "=" + std::string(value);
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{text_.size(), text.size()});
   text_.append(text);
   for (std::size_t later = s + 1; later < sections_.size(); ++later) ++sections_[later].start;
-  keyIndexes_[s].emplace(FoldedHash(key), at - start);
+  index.keys.emplace(FoldedHash(key), index.bodyEnd);
+  ++index.bodyEnd;
 }
 
 }  // namespace megainit

@@ -60,14 +60,18 @@ class IniDocument {
     std::size_t start = 0;  // its first line: the header, when it has one
     bool hasHeader = false;
   };
-  // The first line of each key of one section, by a hash of the folded key; the lines
-  // are counted from the section's start, so inserting lines elsewhere keeps them.
-  using KeyIndex = std::unordered_multimap<std::uint64_t, std::size_t>;
+  // The first line of each key of one section, by a hash of the folded key, and where
+  // its last line that is not blank ends. The lines are counted from the section's
+  // start, so inserting lines elsewhere keeps them.
+  struct SectionIndex {
+    std::unordered_multimap<std::uint64_t, std::size_t> keys;
+    std::size_t bodyEnd = 0;
+  };
 
   std::string_view LineText(std::size_t line) const;
   std::size_t SectionEnd(std::size_t section) const;
   std::optional<std::size_t> FindSection(std::string_view name) const;
-  const KeyIndex& IndexOf(std::size_t section) const;
+  SectionIndex& IndexOf(std::size_t section) const;
   std::optional<std::size_t> FindLine(std::string_view section, std::string_view key) const;
   std::size_t SectionFor(std::string_view name);
   void SetLineText(std::size_t line, std::string_view text);
@@ -78,7 +82,7 @@ class IniDocument {
   std::vector<Section> sections_;  // the first never has a header: the lines before any
   // Built on first use: the sections looked up by (folded) name, and their keys.
   mutable std::unordered_map<std::string, std::optional<std::size_t>> sectionByName_;
-  mutable std::unordered_map<std::size_t, KeyIndex> keyIndexes_;
+  mutable std::unordered_map<std::size_t, SectionIndex> indexes_;
 };
 
 }  // namespace megainit
