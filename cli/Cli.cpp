@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 
 #include <CLI/CLI.hpp>
+#include <unistd.h>
 
 #include <filesystem>
 #include <iostream>
@@ -243,6 +244,12 @@ int Run(const std::vector<std::string>& args, std::istream& /*in*/, std::ostream
 int Run(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
   std::vector<std::string> args(argv, argv + argc);
   return Run(args, in, out, err);
+}
+
+int RunOnStandardStreams(int argc, char** argv) {
+  DescriptorBuffer buffer(STDOUT_FILENO);
+  std::ostream out(&buffer);
+  return Run(argc, argv, std::cin, out, std::cerr);
 }
 
 }  // namespace megainit::cli
