@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -170,13 +171,27 @@ TEST_F(FileWriterTest, RefusesDirectoriesReadOnlyFilesAndMissingDirectories) {
   EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"ro.avr", "to dir"}));
 }
 
-// A device is written to, never replaced by a file (which, for root, /dev/null would be).
-TEST_F(FileWriterTest, DevicesAreWrittenToAsTheyAre) {
-  fs::create_symlink("/dev/null", dir / "null.c");
-  for (fs::path path : {fs::path("/dev/null"), dir / "null.c"}) {
-    EXPECT_EQ(Write(path, "source"), "ok") << path;
+// A FIFO or a device is written to, never replaced by a file (which, for root, could
+// replace /dev/null). Both are made in the test's own directory, so a fault can only
+// ever replace those.
+TEST_F(FileWriterTest, FifosAndDevicesAreWrittenToAsTheyAre) {
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+  fs::create_symlink("fifo", dir / "to fifo");
+  int reader = ::open((dir / "fifo").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(Write(dir / "fifo", "direct, "), "ok");
+  EXPECT_EQ(Write(dir / "to fifo", "through a link"), "ok");
+  char got[64] = {};
+  EXPECT_EQ(::read(reader, got, sizeof got), 22);
+  EXPECT_STREQ(got, "direct, through a link");
+  ::close(reader);
+  EXPECT_TRUE(S_ISFIFO(StatOf(dir / "fifo").st_mode));
+
+  // The null device, where the process may make one (root, a file system with devices).
+  if (::mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+    EXPECT_EQ(Write(dir / "null", "source"), "ok");
+    EXPECT_TRUE(S_ISCHR(StatOf(dir / "null").st_mode));
   }
-  EXPECT_TRUE(S_ISCHR(StatOf("/dev/null").st_mode));
 }
 
 TEST_F(FileWriterTest, NamesAsLongAsTheDirectoryTakesWork) {
