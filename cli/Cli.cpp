@@ -1,7 +1,7 @@
 #include "cli/Cli.h"
 
-#include <CLI/CLI.hpp>
 #include <unistd.h>
+#include <CLI/CLI.hpp>
 
 #include <filesystem>
 #include <iostream>
@@ -219,10 +219,8 @@ int Run(const std::vector<std::string>& args, std::istream& /*in*/, std::ostream
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   if (!reversed.empty()) reversed.pop_back();  // the program name
-  if (const std::string* empty =
-          EmptyAssignment({args.begin() + (args.empty() ? 0 : 1), args.end()})) {
-    err << "megainit-cli: " << empty->substr(0, empty->size() - 1) << ": the value is empty\n"
-        << kMoreHelp;
+  if (std::optional<std::string> empty = EmptyAssignment(args)) {
+    err << "megainit-cli: " << *empty << ": the value is empty\n" << kMoreHelp;
     return 2;
   }
   try {

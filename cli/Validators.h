@@ -3,6 +3,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace megainit::cli {
 
 // An empty text names nothing: no file, no list item, no page.
@@ -26,13 +30,16 @@ inline CLI::Validator TitleList() {
 }
 
 // "--name=" with nothing after it would take the next argument for its value; it is
-// refused instead. Returns the first such argument (before "--"), or nullptr.
-inline const std::string* EmptyAssignment(const std::vector<std::string>& args) {
-  for (const std::string& arg : args) {
-    if (arg == "--") break;
-    if (arg.size() > 3 && arg.starts_with("--") && arg.ends_with('=')) return &arg;
+// refused instead. The name of the first such option among the arguments after the
+// program's name (up to "--"), or nothing.
+inline std::optional<std::string> EmptyAssignment(const std::vector<std::string>& args) {
+  for (std::size_t i = 1; i < args.size() && args[i] != "--"; ++i) {
+    const std::string& arg = args[i];
+    if (arg.size() > 3 && arg.starts_with("--") && arg.ends_with('=')) {
+      return arg.substr(0, arg.size() - 1);
+    }
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 }  // namespace megainit::cli
