@@ -97,6 +97,9 @@ IniDocument IniDocument::Parse(std::string_view bytes) {
     if (IsHeader(p, next)) ++headers;
     p = next;
   }
+  // Room for the lines a save adds (a section and its keys), so that adding them does
+  // not copy every line.
+  doc.lines_.reserve(lines + 32);
   doc.lines_.resize(lines);
   doc.text_.resize(bytes.size());
   doc.sections_.reserve(headers + 1);
@@ -253,7 +256,9 @@ void IniDocument::SetStruct(std::string_view section, std::string_view key,
 std::size_t IniDocument::SectionFor(std::string_view name) {
   name = Trim(name);
   if (std::optional<std::size_t> found = FindSection(name)) return *found;
-  std::string header = "[" + std::string(name) + "]";
+  std::string header;  // appended piece by piece: GCC 12 warns wrongly about "[" + name + "]"
+  header.reserve(name.size() + 2);
+  header.append("[").append(name).append("]");
   sections_.push_back(Section{lines_.size(), true});
   lines_.push_back(Line{text_.size(), header.size()});
   text_.append(header);

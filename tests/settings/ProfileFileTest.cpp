@@ -122,7 +122,7 @@ TEST(ProfileFileTest, ReadingAndWritingAgreeOnTheLargestFile) {
   TempDir dir;
   const auto limit = static_cast<std::size_t>(ProfileFile::kMaxSize);
   const std::string head = "[param]\r\nnote=";
-  const std::string comment = ";" + std::string(99, 'x') + "\n";
+  const std::string comment = std::string(";").append(99, 'x').append("\n");
   const std::size_t comments = (limit - 8) / comment.size();
   std::string grows = "[param]\n";
   for (std::size_t i = 0; i < comments; ++i) grows += comment;
