@@ -11,9 +11,10 @@ bool Descriptor::Close() {
   return ::close(std::exchange(fd_, -1)) == 0;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+bool WriteAll(int fd, std::string_view bytes, long long offset) {
   while (!bytes.empty()) {
-    ssize_t put = ::write(fd, bytes.data(), bytes.size());
+    ssize_t put = offset < 0 ? ::write(fd, bytes.data(), bytes.size())
+                             : ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
     if (put < 0 && errno == EINTR) continue;
     if (put < 0) return false;
     if (put == 0) {
@@ -21,21 +22,7 @@ bool WriteAll(int fd, std::string_view bytes) {
       return false;
     }
     bytes.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return true;
-}
-
-bool WriteAllAt(int fd, std::string_view bytes, long long offset) {
-  while (!bytes.empty()) {
-    ssize_t put = ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
-    if (put < 0 && errno == EINTR) continue;
-    if (put < 0) return false;
-    if (put == 0) {
-      errno = EIO;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(put));
-    offset += put;
+    if (offset >= 0) offset += put;
   }
   return true;
 }

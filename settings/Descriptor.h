@@ -33,9 +33,8 @@ class Descriptor {
 };
 
 // Writes every byte, going on after interrupted and partial writes; false with errno
-// set when the system refuses.
-bool WriteAll(int fd, std::string_view bytes);
-// The same at a position of the file, leaving the file offset alone.
-bool WriteAllAt(int fd, std::string_view bytes, long long offset);
+// set when the system refuses. At the file offset, or from offset on (pwrite, leaving the
+// file offset alone) when it is not negative.
+bool WriteAll(int fd, std::string_view bytes, long long offset = -1);
 
 }  // namespace megainit

@@ -278,7 +278,7 @@ bool WriteInPlace(const fs::path& target, std::string_view bytes, int& error) {
     return false;
   }
   AtStage(FileWriteStage::kInPlace);
-  if (!WriteAllAt(fd.get(), bytes, 0) || ::ftruncate(fd.get(), static_cast<off_t>(size)) != 0 ||
+  if (!WriteAll(fd.get(), bytes, 0) || ::ftruncate(fd.get(), static_cast<off_t>(size)) != 0 ||
       ::fsync(fd.get()) != 0 || !fd.Close()) {
     error = errno;
     return false;
