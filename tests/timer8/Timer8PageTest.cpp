@@ -843,7 +843,7 @@ TYPED_TEST(Timer8PageTest, RecordRoundTrip) {
   page.UserClick(P::kOverflowCheck);
   page.UserClick(P::kCompareCheck);
   page.UserClick(P::kForceCheck);
-  EXPECT_EQ(page.SettingsKey(), T::kKey);
+  EXPECT_STREQ(RowOf(T::kPageId).settingsKey, T::kKey);
   EXPECT_EQ(page.SettingsSize(), T::kRecordSize);
   auto roundTrip = [&page] {
     Bytes record = page.SettingsRecord();

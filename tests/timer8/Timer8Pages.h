@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PageTable.h"
 #include "peripherals/timer0/Timer0Code.h"
 #include "peripherals/timer0/Timer0Page.h"
 #include "peripherals/timer2/Timer2Code.h"
@@ -27,6 +28,7 @@ struct Timer0Pages {
   using Page = Timer0Page;
   using Settings = Timer0Settings;
   static constexpr const char* kName = "Timer0";
+  static constexpr PageId kPageId = PageId::kTimer0;
   static constexpr const char* kKey = "t0";
   static constexpr std::size_t kRecordSize = 56;
   // The names in the page's texts and in the generated source.
@@ -79,6 +81,7 @@ struct Timer2Pages {
   using Page = Timer2Page;
   using Settings = Timer2Settings;
   static constexpr const char* kName = "Timer2";
+  static constexpr PageId kPageId = PageId::kTimer2;
   static constexpr const char* kKey = "t2";
   static constexpr std::size_t kRecordSize = 72;
   static constexpr const char* kPin = "OC2";
