@@ -76,9 +76,26 @@ bool ResolveLinks(fs::path path, fs::path& target, int& error) {
   return false;
 }
 
+// Earlier versions named the temporary of NAME ".NAME.<pid>.<n>.tmp" and could leave it
+// behind when killed.
+bool IsEarlierTemporaryOf(std::string_view name, std::string_view file) {
+  if (!name.starts_with('.') || !name.ends_with(".tmp")) return false;
+  name.remove_prefix(1);
+  if (!name.starts_with(file) || name.size() <= file.size() || name[file.size()] != '.')
+    return false;
+  name = name.substr(file.size() + 1, name.size() - file.size() - 1 - 4);  // "<pid>.<n>"
+  std::size_t dot = name.find('.');
+  auto digits = [](std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  return dot != std::string_view::npos && digits(name.substr(0, dot)) &&
+         digits(name.substr(dot + 1));
+}
+
 // Removes temporaries of this program that no running write holds (each write keeps a
-// lock on its own), owned by this user, in the directory.
-void RemoveStaleTemporaries(int directory) {
+// lock on its own), owned by this user, in the directory: its own, and those earlier
+// versions left of the file being written.
+void RemoveStaleTemporaries(int directory, std::string_view file) {
   int listing = ::openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (listing < 0) return;
   DIR* dir = ::fdopendir(listing);
@@ -87,7 +104,9 @@ void RemoveStaleTemporaries(int directory) {
     return;
   }
   while (const dirent* entry = ::readdir(dir)) {
-    if (!IsFileWriterTemporary(entry->d_name)) continue;
+    if (!IsFileWriterTemporary(entry->d_name) && !IsEarlierTemporaryOf(entry->d_name, file)) {
+      continue;
+    }
     Descriptor fd(::openat(directory, entry->d_name,
                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat held {
@@ -219,7 +238,7 @@ Outcome Replace(const fs::path& target, const struct stat* existing, std::string
     error = errno;
     return Outcome::kFailed;
   }
-  RemoveStaleTemporaries(directory.get());
+  RemoveStaleTemporaries(directory.get(), base);
 
   Temporary temporary;
   Outcome created = CreateTemporary(directory.get(), existing != nullptr, named, temporary, error);

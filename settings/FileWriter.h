@@ -5,7 +5,8 @@
 //   new one, never half of one. The temporary has no name while it is written where the
 //   system allows it (O_TMPFILE); it gets a short name of fixed length just before the
 //   rename (elsewhere: from the start), so any file name that fits the directory works.
-//   A temporary that a killed writer left behind is removed by the next write there.
+//   A temporary that a killed writer left behind is removed by the next write there, as
+//   are those earlier versions left of the file written (".NAME.<pid>.<n>.tmp").
 // - The replaced file keeps its owner, group, mode and extended attributes (ACLs).
 //   Where the process may not give them to a new file, or the file has other hard
 //   links, or its directory takes no new file, the file is written in place instead:

@@ -265,13 +265,18 @@ TEST_F(FileWriterTest, AKilledWriteLeavesTheOldFileAndTheNextWriteClearsUp) {
     EXPECT_EQ(std::count_if(names.begin(), names.end(), IsFileWriterTemporary), c.leftBehind);
   }
 
+  // What earlier versions left of the file written, not of others, goes too.
+  WriteBytes(dir / ".b.avr.4242.0.tmp", "left by an earlier version");
+  WriteBytes(dir / ".c.avr.4242.0.tmp", "another file's");
+  WriteBytes(dir / ".b.avr.x.0.tmp", "not one of ours");
   WriteBytes(dir / ".megainit-inuse000.tmp", "held by a write still running");
   int held = ::open((dir / ".megainit-inuse000.tmp").c_str(), O_RDONLY);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
   ASSERT_EQ(Write(dir / "b.avr", "new"), "ok");
   ::close(held);
   EXPECT_EQ(Names(dir.path()),
-            (std::vector<std::string>{".megainit-inuse000.tmp", "a.avr", "b.avr"}));
+            (std::vector<std::string>{".b.avr.x.0.tmp", ".c.avr.4242.0.tmp",
+                                      ".megainit-inuse000.tmp", "a.avr", "b.avr"}));
 }
 
 TEST_F(FileWriterTest, OnlyItsOwnTemporaryNamesAreTakenForTemporaries) {
