@@ -109,8 +109,8 @@ void RemoveStaleTemporaries(int directory, std::string_view file) {
     }
     Descriptor fd(::openat(directory, entry->d_name,
                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat held {
-    }, named{};
+    struct stat held {};
+    struct stat named {};
     if (!fd.valid() || ::fstat(fd.get(), &held) != 0 || !S_ISREG(held.st_mode) ||
         held.st_uid != ::geteuid() || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
       continue;
@@ -175,8 +175,11 @@ struct Temporary {
 };
 
 Outcome CreateTemporary(int directory, bool exists, bool named, Temporary& temporary, int& error) {
+  // In place of a file that exists, private until it has the old file's mode: the text
+  // may be no one else's to read.
+  const mode_t mode = exists ? 0600 : 0666;
   if (!named) {
-    temporary.fd = Descriptor(::openat(directory, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    temporary.fd = Descriptor(::openat(directory, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
     if (temporary.fd.valid()) {
       ::flock(temporary.fd.get(), LOCK_EX);  // held before the file has a name
       return Outcome::kDone;
@@ -187,13 +190,13 @@ Outcome CreateTemporary(int directory, bool exists, bool named, Temporary& tempo
     for (int attempt = 0; attempt < 100; ++attempt) {
       std::string name = TemporaryName();
       Descriptor fd(::openat(directory, name.c_str(),
-                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
       if (!fd.valid() && errno == EEXIST) continue;
       if (!fd.valid()) break;
       ::flock(fd.get(), LOCK_EX);
       // A cleaner of another write may have taken it for stale before the lock.
-      struct stat held {
-      }, onDisk{};
+      struct stat held {};
+      struct stat onDisk {};
       if (::fstat(fd.get(), &held) != 0 ||
           ::fstatat(directory, name.c_str(), &onDisk, AT_SYMLINK_NOFOLLOW) != 0 ||
           !SameFile(held, onDisk)) {
