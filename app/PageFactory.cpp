@@ -1,5 +1,7 @@
 #include "app/PageFactory.h"
 
+#include "peripherals/adc/AdcPage.h"
+#include "peripherals/comparator/ComparatorPage.h"
 #include "peripherals/extint/ExtIntPage.h"
 #include "peripherals/port/PortPage.h"
 #include "peripherals/timer0/Timer0Page.h"
@@ -15,7 +17,7 @@ std::unique_ptr<Page> Placeholder(Prompter& prompter) {
 }  // namespace
 
 // clang-format off
-std::unique_ptr<Page> MakeAdcPage(Prompter& p) { return Placeholder(p); }
+std::unique_ptr<Page> MakeAdcPage(Prompter& p) { return std::make_unique<AdcPage>(p); }
 std::unique_ptr<Page> MakeSpiPage(Prompter& p) { return Placeholder(p); }
 std::unique_ptr<Page> MakeTimer0Page(Prompter& p) { return std::make_unique<Timer0Page>(p); }
 std::unique_ptr<Page> MakeTimer1Page(Prompter& p) { return Placeholder(p); }
@@ -23,7 +25,7 @@ std::unique_ptr<Page> MakeTimer2Page(Prompter& p) { return std::make_unique<Time
 std::unique_ptr<Page> MakePortPage(Prompter& p) { return std::make_unique<PortPage>(p); }
 std::unique_ptr<Page> MakeExtIntPage(Prompter& p) { return std::make_unique<ExtIntPage>(p); }
 std::unique_ptr<Page> MakeWatchdogPage(Prompter& p) { return Placeholder(p); }
-std::unique_ptr<Page> MakeComparatorPage(Prompter& p) { return Placeholder(p); }
+std::unique_ptr<Page> MakeComparatorPage(Prompter& p) { return std::make_unique<ComparatorPage>(p); }
 std::unique_ptr<Page> MakeUsartPage(Prompter& p) { return Placeholder(p); }
 std::unique_ptr<Page> MakeTwiPage(Prompter& p) { return Placeholder(p); }
 
