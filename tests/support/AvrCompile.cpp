@@ -46,11 +46,12 @@ AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string&
   fs::path file = dir / "main.c";
   std::ofstream(file, std::ios::binary) << source;
 
-  std::string flags = "-Os -std=gnu99 -Wall -Wextra -Werror";
+  // Every warning fails, so a handler name avr-libc does not know (a function never
+  // attached to its vector) is an error; only the #warning of the obsolete
+  // <avr/signal.h> is let through.
+  std::string flags = "-Os -std=gnu99 -Wall -Wextra -Werror -Wno-cpp";
   if (dialect == Dialect::kIcc) {
     flags += " -Wno-unknown-pragmas -Wno-main -I" MEGAINIT_TEST_SUPPORT "/icc";
-  } else {
-    flags += " -Wno-cpp";  // <avr/signal.h> announces itself obsolete with #warning
   }
   result.command = "avr-gcc -mmcu=" + Mcu(device) + " " + flags + " " + file.string() + " -o " +
                    (dir / "main.elf").string();
