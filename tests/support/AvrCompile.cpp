@@ -35,6 +35,11 @@ std::string RunCapturing(const std::string& command, int& status) {
 
 AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string& device,
                                    Dialect dialect) {
+  return CompileWithAvrGcc(source, device, dialect, {});
+}
+
+AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string& device,
+                                   Dialect dialect, const std::filesystem::path& elf) {
   namespace fs = std::filesystem;
   AvrCompileResult result;
   std::string pattern = (fs::temp_directory_path() / "megainit-avr-XXXXXX").string();
@@ -54,7 +59,7 @@ AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string&
     flags += " -Wno-unknown-pragmas -Wno-main -I" MEGAINIT_TEST_SUPPORT "/icc";
   }
   result.command = "avr-gcc -mmcu=" + Mcu(device) + " " + flags + " " + file.string() + " -o " +
-                   (dir / "main.elf").string();
+                   (elf.empty() ? dir / "main.elf" : elf).string();
   int status = 0;
   result.output = RunCapturing(result.command, status);
   result.ok = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;

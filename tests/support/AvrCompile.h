@@ -3,6 +3,7 @@
 // stand-in headers in tests/support/icc (the ImageCraft names mapped onto avr-libc).
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace megainit::test {
@@ -19,5 +20,8 @@ struct AvrCompileResult {
 // void main of the ICC dialect and the #warning of the obsolete <avr/signal.h>.
 AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string& device,
                                    Dialect dialect);
+// The same, keeping the linked program at elf (for a simulator to run).
+AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string& device,
+                                   Dialect dialect, const std::filesystem::path& elf);
 
 }  // namespace megainit::test
