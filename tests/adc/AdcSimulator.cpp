@@ -1,7 +1,10 @@
 #include "adc/AdcSimulator.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdarg>
-#include <cstdlib>
+#include <cstring>
 
 extern "C" {
 #include <simavr/avr_adc.h>
@@ -15,33 +18,31 @@ namespace {
 // simavr reports what it loads and skips; the tests say what went wrong themselves.
 void Quiet(avr_t* /*avr*/, int /*level*/, const char* /*format*/, va_list /*ap*/) {}
 
-}  // namespace
+struct Outcome {
+  bool ok = false;
+  std::uint16_t value = 0;
+  char error[120] = {};
+};
 
-std::optional<std::uint16_t> RunAndRead(const std::filesystem::path& elf, const std::string& device,
-                                        const AnalogBench& bench, const std::string& variable,
-                                        std::string& error) {
+Outcome Simulate(const std::filesystem::path& elf, const std::string& device,
+                 const AnalogBench& bench, const std::string& variable) {
+  Outcome outcome;
+  auto fail = [&outcome](const std::string& why) {
+    std::strncpy(outcome.error, why.c_str(), sizeof outcome.error - 1);
+    return outcome;
+  };
   avr_global_logger_set(Quiet);
   elf_firmware_t firmware{};
-  if (elf_read_firmware(elf.c_str(), &firmware) != 0) {
-    error = "cannot read " + elf.string();
-    return std::nullopt;
-  }
-  std::optional<std::uint32_t> address;
+  if (elf_read_firmware(elf.c_str(), &firmware) != 0) return fail("cannot read " + elf.string());
+  std::uint32_t address = 0;
   for (std::uint32_t i = 0; i < firmware.symbolcount; ++i) {
     if (variable == firmware.symbol[i]->symbol) address = firmware.symbol[i]->addr & 0xFFFF;
   }
-  if (!address) {
-    error = "no variable " + variable;
-    return std::nullopt;
-  }
+  if (address == 0) return fail("no variable " + variable);
   const char* mcu = device == "M8" ? "atmega8" : device == "M16" ? "atmega16" : "atmega32";
   avr_t* avr = avr_make_mcu_by_name(mcu);
-  if (avr == nullptr) {
-    error = std::string("simavr has no ") + mcu;
-    return std::nullopt;
-  }
+  if (avr == nullptr) return fail(std::string("simavr has no ") + mcu);
   avr_init(avr);
-  avr->log = LOG_NONE;
   avr->frequency = 8000000;
   avr_load_firmware(avr, &firmware);
   avr->vcc = avr->avcc = bench.avccMv;
@@ -54,15 +55,48 @@ std::optional<std::uint16_t> RunAndRead(const std::filesystem::path& elf, const 
   for (long step = 0; step < 5000000 && state != cpu_Done && state != cpu_Crashed; ++step) {
     state = avr_run(avr);
   }
-  std::optional<std::uint16_t> value;
-  if (state == cpu_Done) {
-    value = static_cast<std::uint16_t>(avr->data[*address] | (avr->data[*address + 1] << 8));
-  } else {
-    error = state == cpu_Crashed ? "the program crashed" : "the program never came to rest";
+  if (state != cpu_Done) {
+    return fail(state == cpu_Crashed ? "the program crashed" : "the program never came to rest");
   }
-  avr_terminate(avr);
-  std::free(avr);
-  return value;
+  outcome.ok = true;
+  outcome.value = static_cast<std::uint16_t>(avr->data[address] | (avr->data[address + 1] << 8));
+  return outcome;
+}
+
+}  // namespace
+
+// The simulation runs in a child process: simavr keeps allocations it never frees and
+// global state, and a program that breaks the simulator cannot take the tests with it.
+std::optional<std::uint16_t> RunAndRead(const std::filesystem::path& elf, const std::string& device,
+                                        const AnalogBench& bench, const std::string& variable,
+                                        std::string& error) {
+  int fds[2];
+  if (pipe(fds) != 0) {
+    error = "pipe failed";
+    return std::nullopt;
+  }
+  pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    Outcome outcome = Simulate(elf, device, bench, variable);
+    ssize_t written = write(fds[1], &outcome, sizeof outcome);
+    _exit(written == sizeof outcome ? 0 : 1);
+  }
+  close(fds[1]);
+  Outcome outcome;
+  ssize_t got = child < 0 ? -1 : read(fds[0], &outcome, sizeof outcome);
+  close(fds[0]);
+  int status = 0;
+  if (child > 0) waitpid(child, &status, 0);
+  if (got != static_cast<ssize_t>(sizeof outcome)) {
+    error = "the simulator ended without an answer";
+    return std::nullopt;
+  }
+  if (!outcome.ok) {
+    error = outcome.error;
+    return std::nullopt;
+  }
+  return outcome.value;
 }
 
 }  // namespace megainit::test
