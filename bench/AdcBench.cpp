@@ -11,45 +11,36 @@
 namespace megainit {
 namespace {
 
-void BM_AdcPrescalerChange(benchmark::State& state) {
+// Runs step(page, n) for n = 0, 1, 2, ... on the ADC page of a started window and keeps
+// the text of the control the step changes.
+template <class Step>
+void TimeAdcStep(benchmark::State& state, int shownId, Step step) {
   SilentPrompter prompter;
   MainDialog dialog(prompter);
   dialog.Initialize();
   Page& page = dialog.page(PageId::kAdc);
-  int item = 0;
+  int n = 0;
   for (auto _ : state) {
-    item = (item + 1) % 7;
-    page.UserSelect(AdcPage::kPrescalerList, item);
-    benchmark::DoNotOptimize(page.Text(AdcPage::kClockLabel).data());
+    step(page, n++);
+    benchmark::DoNotOptimize(page.Text(shownId).data());
   }
+}
+
+void BM_AdcPrescalerChange(benchmark::State& state) {
+  TimeAdcStep(state, AdcPage::kClockLabel,
+              [](Page& page, int n) { page.UserSelect(AdcPage::kPrescalerList, n % 7); });
 }
 BENCHMARK(BM_AdcPrescalerChange);
 
 void BM_AdcCrystalChange(benchmark::State& state) {
-  SilentPrompter prompter;
-  MainDialog dialog(prompter);
-  dialog.Initialize();
-  Page& page = dialog.page(PageId::kAdc);
-  double mhz = 8.0;
-  for (auto _ : state) {
-    mhz = mhz == 8.0 ? 14.7456 : 8.0;
-    page.OnCrystalChanged(mhz);
-    benchmark::DoNotOptimize(page.Text(AdcPage::kClockLabel).data());
-  }
+  TimeAdcStep(state, AdcPage::kClockLabel,
+              [](Page& page, int n) { page.OnCrystalChanged(n % 2 == 0 ? 14.7456 : 8.0); });
 }
 BENCHMARK(BM_AdcCrystalChange);
 
 void BM_AdcReferenceChange(benchmark::State& state) {
-  SilentPrompter prompter;
-  MainDialog dialog(prompter);
-  dialog.Initialize();
-  Page& page = dialog.page(PageId::kAdc);
-  int item = 0;
-  for (auto _ : state) {
-    item = (item + 1) % 3;
-    page.UserSelect(AdcPage::kReferenceList, item);
-    benchmark::DoNotOptimize(page.Text(AdcPage::kVoltageEdit).data());
-  }
+  TimeAdcStep(state, AdcPage::kVoltageEdit,
+              [](Page& page, int n) { page.UserSelect(AdcPage::kReferenceList, n % 3); });
 }
 BENCHMARK(BM_AdcReferenceChange);
 

@@ -12,6 +12,7 @@
 
 #include "core/Format.h"
 #include "peripherals/adc/AdcPage.h"
+#include "support/SourceReading.h"
 #include "support/Workbench.h"
 
 namespace megainit::test {
@@ -42,13 +43,6 @@ int GainOfItem(const std::string& item) {
   if (item.find("(200x)") != std::string::npos) return 200;
   if (item.find("(1x)") != std::string::npos) return 1;
   return 0;
-}
-
-unsigned HexAfter(const std::string& text, const std::string& marker, std::size_t from = 0) {
-  std::size_t at = text.find(marker, from);
-  EXPECT_NE(at, std::string::npos) << marker;
-  if (at == std::string::npos) return 0x100;
-  return static_cast<unsigned>(std::stoul(text.substr(at + marker.size(), 2), nullptr, 16));
 }
 
 struct Calc {

@@ -7,18 +7,13 @@
 
 #include "core/Format.h"
 #include "peripherals/comparator/ComparatorPage.h"
+#include "support/SourceReading.h"
 #include "support/Workbench.h"
 
 namespace megainit::test {
 namespace {
 
 using P = ComparatorPage;
-
-unsigned HexAfter(const std::string& text, const std::string& marker) {
-  std::size_t at = text.find(marker);
-  if (at == std::string::npos) return 0x100;
-  return static_cast<unsigned>(std::stoul(text.substr(at + marker.size(), 2), nullptr, 16));
-}
 
 void ExpectCodeMatchesPage(Workbench& bench, const std::string& context) {
   Page& page = bench.dialog.page(PageId::kComparator);
