@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/MainDialog.h"
-#include "bench/SilentPrompter.h"
+#include "core/Prompter.h"
 #include "peripherals/adc/AdcPage.h"
 #include "peripherals/comparator/ComparatorPage.h"
 
@@ -48,7 +48,9 @@ void BM_GenerateSourceAdcComparator(benchmark::State& state) {
   SilentPrompter prompter;
   MainDialog dialog(prompter);
   dialog.Initialize();
-  for (int check : {FunctionPage::kPortCheck, 1006, 1012}) dialog.function().UserClick(check);
+  for (const char* title : {"PORT", "ADC", "模拟比较器"}) {
+    dialog.function().UserClick(FunctionPage::CheckIdOfTitle(title));
+  }
   Page& adc = dialog.page(PageId::kAdc);
   adc.UserSelect(AdcPage::kChannelList, 9);
   adc.UserClick(AdcPage::kInterruptCheck);

@@ -54,6 +54,18 @@ AdcForm AdcFormOf(int channel, const std::string& device) {
   return (channel & 2) == 0 ? AdcForm::kGain10 : AdcForm::kGain200;
 }
 
+AdcPins AdcPinsOf(int channel, const std::string& device) {
+  if (channel >= 0 && channel < 8) return {channel, -1};
+  if (device == "M8" || channel > 29) return {};
+  if (channel >= 24) return {channel - 24, 2};
+  if (channel >= 16) return {channel - 16, 1};
+  if (channel >= 8) {
+    int negative = channel >= 12 ? 2 : 0;  // 8-11 against ADC0, 12-15 against ADC2
+    return {negative + (channel & 1), negative};
+  }
+  return {};
+}
+
 AdcRegisters ComputeAdcRegisters(const AdcSettings& s, const std::string& device) {
   int channel = AdcListIndex(s.channel, AdcChannelItems(device));
   int reference = AdcListIndex(s.reference, kAdcReferenceItems);
@@ -86,11 +98,13 @@ int ReferenceMillivolts(double volts) {
 CodeFragment GenerateAdcCode(const AdcSettings& s, const std::string& device) {
   AdcRegisters r = ComputeAdcRegisters(s, device);
   AdcForm form = AdcFormOf(AdcListIndex(s.channel, AdcChannelItems(device)), device);
+  CodeFragment fragment;
+  fragment.initFunction = "adc_init";
   std::string text = Format(
-      "void adc_init(void)\r\n{\r\n //adc转换初始化\r\n ADCSRA\t= 0x00;\t//禁止AD转换\r\n"
+      "void %s(void)\r\n{\r\n //adc转换初始化\r\n ADCSRA\t= 0x00;\t//禁止AD转换\r\n"
       " ADMUX\t= 0x%02X;\r\n SFIOR |= 0x%02X;\r\n ACSR\t= 0x80; //禁止模拟比较器\r\n"
       " ADCSRA\t= 0x%02X;\r\n}\r\n",
-      unsigned{r.admux}, unsigned{r.sfior}, unsigned{r.adcsra});
+      fragment.initFunction.c_str(), unsigned{r.admux}, unsigned{r.sfior}, unsigned{r.adcsra});
   text += kPieceEnd;
   text += "unsigned int adc_calc(void)\r\n{\r\n //计算实际电压\r\n unsigned long value=0;\r\n ";
   text += form == AdcForm::kSingleEnded ? kSingleEndedDeclaration : kDifferentialDeclaration;
@@ -105,7 +119,8 @@ CodeFragment GenerateAdcCode(const AdcSettings& s, const std::string& device) {
         " //转换完成后中断处理\r\n //unsigned int voltage;\r\n //voltage=adc_calc();\r\n}\r\n";
     text += kPieceEnd;
   }
-  return {std::move(text), {}};
+  fragment.text = std::move(text);
+  return fragment;
 }
 
 }  // namespace megainit

@@ -25,6 +25,17 @@ enum class AdcForm { kSingleEnded, kGain10, kGain200, kGain1 };
 // single-ended like every other channel there.
 AdcForm AdcFormOf(int channel, const std::string& device);
 
+// The ADC pins (0-7 for ADC0-ADC7) a channel code reads: a single-ended input, or a
+// differential pair's positive and negative inputs (the same pin for the offset
+// measurements); -1 where it reads no pin (band-gap, GND, reserved codes).
+struct AdcPins {
+  int positive = -1;
+  int negative = -1;
+
+  friend bool operator==(const AdcPins&, const AdcPins&) = default;
+};
+AdcPins AdcPinsOf(int channel, const std::string& device);
+
 // The values adc_init writes (SFIOR is ORed).
 struct AdcRegisters {
   std::uint8_t admux = 0;

@@ -39,7 +39,6 @@ class AdcPage : public RecordPage<AdcSettings> {
   void SetSettings(const AdcSettings& settings) override;
   void OnCrystalChanged(double mhz) override;
   void OnDeviceChanged(const std::string& device) override;
-  std::string_view SettingsKey() const override { return "adc"; }
   CodeFragment GenerateCode(const std::string& device) override;
 
   // The AREF voltage the page remembers while another reference is chosen; it lasts as

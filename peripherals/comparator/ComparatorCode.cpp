@@ -29,20 +29,21 @@ CodeFragment GenerateComparatorCode(const ComparatorSettings& s) {
                 "\r\n SFIOR |= BIT(ACME);//多路复用器使能\r\n ADCSRA&=~BIT(ADEN);//禁止AD转换\r\n"
                 " ADMUX  = (ADMUX & 0xf8)|0x%02X;//选择ADC通道作为负极输入\r\n",
                 static_cast<unsigned>(r.adcChannel));
+  CodeFragment fragment;
+  fragment.initFunction = "comparator_init";
   std::string text = Format(
-      "//模拟比较器初始化\r\nvoid comparator_init(void)\r\n{\r\n ACSR &= "
-      "~BIT(ACIE);//确保修改时不产生中断%s"
-      " ACSR  = 0x%02X;\r\n}\r\n",
-      multiplexer.c_str(), unsigned{r.acsr});
+      "//模拟比较器初始化\r\nvoid %s(void)\r\n{\r\n"
+      " ACSR &= ~BIT(ACIE);//确保修改时不产生中断%s ACSR  = 0x%02X;\r\n}\r\n",
+      fragment.initFunction.c_str(), multiplexer.c_str(), unsigned{r.acsr});
   text += kPieceEnd;
   if (s.interrupt != 0) {
     text +=
-        "//模拟比较中断函数\r\n#pragma interrupt_handler ana_comp_isr:19\r\nvoid "
-        "ana_comp_isr(void)\r\n"
-        "{\r\n //通过判断ACO位来知道比较结果\r\n}\r\n";
+        "//模拟比较中断函数\r\n#pragma interrupt_handler ana_comp_isr:19\r\n"
+        "void ana_comp_isr(void)\r\n{\r\n //通过判断ACO位来知道比较结果\r\n}\r\n";
     text += kPieceEnd;
   }
-  return {std::move(text), {}};
+  fragment.text = std::move(text);
+  return fragment;
 }
 
 }  // namespace megainit

@@ -22,7 +22,6 @@ class ComparatorPage : public RecordPage<ComparatorSettings> {
   void Create() override;
   ComparatorSettings GetSettings() override;
   void SetSettings(const ComparatorSettings& settings) override;
-  std::string_view SettingsKey() const override { return "cmp"; }
   CodeFragment GenerateCode(const std::string& device) override;
 };
 

@@ -72,6 +72,24 @@ TEST(AdcCodeTest, FormFollowsTheChannelAndTheDevice) {
   }
 }
 
+// The data sheets' multiplexer table: which pins each code reads.
+TEST(AdcCodeTest, PinsOfEachCode) {
+  struct Case {
+    int channel;
+    const char* device;
+    AdcPins pins;
+  } cases[] = {
+      {0, "M32", {0, -1}},   {7, "M8", {7, -1}},    {8, "M32", {0, 0}},  {9, "M16", {1, 0}},
+      {11, "M32", {1, 0}},   {12, "M32", {2, 2}},   {15, "M32", {3, 2}}, {16, "M32", {0, 1}},
+      {17, "M32", {1, 1}},   {23, "M16", {7, 1}},   {24, "M32", {0, 2}}, {29, "M32", {5, 2}},
+      {30, "M32", {-1, -1}}, {31, "M16", {-1, -1}}, {9, "M8", {-1, -1}}, {14, "M8", {-1, -1}},
+      {15, "M8", {-1, -1}},  {-1, "M32", {-1, -1}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AdcPinsOf(c.channel, c.device), c.pins) << c.channel << " " << c.device;
+  }
+}
+
 TEST(AdcCodeTest, MillivoltsTruncateAndSaturate) {
   struct Case {
     double volts;

@@ -44,6 +44,7 @@ using Target = std::tuple<const char*, const char*, int>;  // device, dialect, v
 class AdcCompiles : public testing::TestWithParam<Target> {};
 
 TEST_P(AdcCompiles, WithTheComparator) {
+  MEGAINIT_SKIP_WITHOUT_AVR_GCC();
   auto [device, dialect, index] = GetParam();
   const Variant& v = kVariants[index];
   Workbench bench;

@@ -40,6 +40,8 @@ struct Case {
 class AdcSimulation : public testing::TestWithParam<Case> {};
 
 TEST_P(AdcSimulation, AdcCalcReturnsTheInputVoltage) {
+  MEGAINIT_SKIP_WITHOUT_AVR_GCC();
+  if (!SimulatorAvailable()) GTEST_SKIP() << "built without simavr";
   const Case& c = GetParam();
   Workbench bench;
   bench.PickDevice(c.device);

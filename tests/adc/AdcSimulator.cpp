@@ -6,23 +6,27 @@
 #include <cstdarg>
 #include <cstring>
 
+#if MEGAINIT_HAVE_SIMAVR
 extern "C" {
 #include <simavr/avr_adc.h>
 #include <simavr/sim_avr.h>
 #include <simavr/sim_elf.h>
 }
+#endif
 
 namespace megainit::test {
 namespace {
-
-// simavr reports what it loads and skips; the tests say what went wrong themselves.
-void Quiet(avr_t* /*avr*/, int /*level*/, const char* /*format*/, va_list /*ap*/) {}
 
 struct Outcome {
   bool ok = false;
   std::uint16_t value = 0;
   char error[120] = {};
 };
+
+#if MEGAINIT_HAVE_SIMAVR
+
+// simavr reports what it loads and skips; the tests say what went wrong themselves.
+void Quiet(avr_t* /*avr*/, int /*level*/, const char* /*format*/, va_list /*ap*/) {}
 
 Outcome Simulate(const std::filesystem::path& elf, const std::string& device,
                  const AnalogBench& bench, const std::string& variable) {
@@ -62,8 +66,24 @@ Outcome Simulate(const std::filesystem::path& elf, const std::string& device,
   outcome.value = static_cast<std::uint16_t>(avr->data[address] | (avr->data[address + 1] << 8));
   return outcome;
 }
+#else
+Outcome Simulate(const std::filesystem::path&, const std::string&, const AnalogBench&,
+                 const std::string&) {
+  Outcome outcome;
+  std::strncpy(outcome.error, "built without simavr", sizeof outcome.error - 1);
+  return outcome;
+}
+#endif
 
 }  // namespace
+
+bool SimulatorAvailable() {
+#if MEGAINIT_HAVE_SIMAVR
+  return true;
+#else
+  return false;
+#endif
+}
 
 // The simulation runs in a child process: simavr keeps allocations it never frees and
 // global state, and a program that breaks the simulator cannot take the tests with it.

@@ -16,6 +16,9 @@ struct AnalogBench {
   std::array<std::uint32_t, 8> inputsMv{};  // ADC0-ADC7
 };
 
+// Whether the tests were built with simavr (scripts/test installs it).
+bool SimulatorAvailable();
+
 // device: "M8", "M16" or "M32". Nothing when the program does not come to rest within a
 // few million cycles or has no such variable; error says why.
 std::optional<std::uint16_t> RunAndRead(const std::filesystem::path& elf, const std::string& device,

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "codegen/IsrTranslator.h"
+
 namespace megainit::test {
 namespace {
 
@@ -33,13 +35,16 @@ std::string RunCapturing(const std::string& command, int& status) {
 
 }  // namespace
 
-AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string& device,
-                                   Dialect dialect) {
-  return CompileWithAvrGcc(source, device, dialect, {});
+bool AvrGccAvailable() {
+  static const bool available = std::system("avr-gcc --version >/dev/null 2>&1") == 0;
+  return available;
 }
 
-AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string& device,
-                                   Dialect dialect, const std::filesystem::path& elf) {
+namespace {
+
+// Links to elf, or to a temporary file when elf is empty.
+AvrCompileResult CompileOne(const std::string& source, const std::string& device, Dialect dialect,
+                            const std::filesystem::path& elf = {}) {
   namespace fs = std::filesystem;
   AvrCompileResult result;
   std::string pattern = (fs::temp_directory_path() / "megainit-avr-XXXXXX").string();
@@ -51,12 +56,11 @@ AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string&
   fs::path file = dir / "main.c";
   std::ofstream(file, std::ios::binary) << source;
 
-  // Every warning fails, so a handler name avr-libc does not know (a function never
-  // attached to its vector) is an error; only the #warning of the obsolete
-  // <avr/signal.h> is let through.
-  std::string flags = "-Os -std=gnu99 -Wall -Wextra -Werror -Wno-cpp";
+  std::string flags = "-Os -std=gnu99 -Wall -Wextra -Werror";
   if (dialect == Dialect::kIcc) {
     flags += " -Wno-unknown-pragmas -Wno-main -I" MEGAINIT_TEST_SUPPORT "/icc";
+  } else if (dialect == Dialect::kGcc) {
+    flags += " -Wno-cpp";  // <avr/signal.h> announces itself obsolete with #warning
   }
   result.command = "avr-gcc -mmcu=" + Mcu(device) + " " + flags + " " + file.string() + " -o " +
                    (elf.empty() ? dir / "main.elf" : elf).string();
@@ -66,6 +70,22 @@ AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string&
   std::error_code ignored;
   fs::remove_all(dir, ignored);
   return result;
+}
+
+}  // namespace
+
+AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string& device,
+                                   Dialect dialect) {
+  AvrCompileResult result = CompileOne(source, device, dialect);
+  if (dialect != Dialect::kIcc || !result.ok) return result;
+  AvrCompileResult isr = CompileOne(TranslateToIsr(source, device), device, Dialect::kIsr);
+  isr.command = result.command + "\n" + isr.command;
+  return isr;
+}
+
+AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string& device,
+                                   Dialect dialect, const std::filesystem::path& elf) {
+  return CompileOne(source, device, dialect, elf);
 }
 
 }  // namespace megainit::test
