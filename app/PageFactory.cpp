@@ -4,6 +4,8 @@
 #include "peripherals/port/PortPage.h"
 #include "peripherals/timer0/Timer0Page.h"
 #include "peripherals/timer2/Timer2Page.h"
+#include "peripherals/twi/TwiPage.h"
+#include "peripherals/watchdog/WatchdogPage.h"
 
 namespace megainit {
 namespace {
@@ -22,10 +24,10 @@ std::unique_ptr<Page> MakeTimer1Page(Prompter& p) { return Placeholder(p); }
 std::unique_ptr<Page> MakeTimer2Page(Prompter& p) { return std::make_unique<Timer2Page>(p); }
 std::unique_ptr<Page> MakePortPage(Prompter& p) { return std::make_unique<PortPage>(p); }
 std::unique_ptr<Page> MakeExtIntPage(Prompter& p) { return std::make_unique<ExtIntPage>(p); }
-std::unique_ptr<Page> MakeWatchdogPage(Prompter& p) { return Placeholder(p); }
+std::unique_ptr<Page> MakeWatchdogPage(Prompter& p) { return std::make_unique<WatchdogPage>(p); }
 std::unique_ptr<Page> MakeComparatorPage(Prompter& p) { return Placeholder(p); }
 std::unique_ptr<Page> MakeUsartPage(Prompter& p) { return Placeholder(p); }
-std::unique_ptr<Page> MakeTwiPage(Prompter& p) { return Placeholder(p); }
+std::unique_ptr<Page> MakeTwiPage(Prompter& p) { return std::make_unique<TwiPage>(p); }
 
 // clang-format on
 
