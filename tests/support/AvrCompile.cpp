@@ -34,7 +34,7 @@ std::string RunCapturing(const std::string& command, int& status) {
 }  // namespace
 
 AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string& device,
-                                   Dialect dialect) {
+                                   Dialect dialect, const std::filesystem::path& keepElf) {
   namespace fs = std::filesystem;
   AvrCompileResult result;
   std::string pattern = (fs::temp_directory_path() / "megainit-avr-XXXXXX").string();
@@ -58,6 +58,10 @@ AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string&
   result.output = RunCapturing(result.command, status);
   result.ok = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   std::error_code ignored;
+  if (result.ok && !keepElf.empty()) {
+    result.ok =
+        fs::copy_file(dir / "main.elf", keepElf, fs::copy_options::overwrite_existing, ignored);
+  }
   fs::remove_all(dir, ignored);
   return result;
 }

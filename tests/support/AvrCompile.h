@@ -3,6 +3,7 @@
 // stand-in headers in tests/support/icc (the ImageCraft names mapped onto avr-libc).
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace megainit::test {
@@ -16,8 +17,9 @@ struct AvrCompileResult {
 };
 
 // device: "M8", "M16" or "M32". Warnings fail the build too, except the pragma and
-// void main of the ICC dialect and the #warning of the obsolete <avr/signal.h>.
+// void main of the ICC dialect and the #warning of the obsolete <avr/signal.h>. With
+// keepElf the linked program is copied there, for a simulator to run.
 AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string& device,
-                                   Dialect dialect);
+                                   Dialect dialect, const std::filesystem::path& keepElf = {});
 
 }  // namespace megainit::test

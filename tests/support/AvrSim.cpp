@@ -1,0 +1,50 @@
+#include "support/AvrSim.h"
+
+#include <sim_avr.h>
+#include <sim_elf.h>
+
+#include <cstdarg>
+
+namespace megainit::test {
+namespace {
+
+// simavr reports every load on the console; the tests have no use for it.
+void SilentLogger(avr_t*, const int, const char*, va_list) {}
+
+const char* Mcu(const std::string& device) {
+  if (device == "M8") return "atmega8";
+  if (device == "M16") return "atmega16";
+  return "atmega32";
+}
+
+}  // namespace
+
+AvrSimRun RunInSimavr(const std::filesystem::path& elf, const std::string& device,
+                      std::uint32_t clockHz, double seconds) {
+  AvrSimRun run;
+  avr_global_logger_set(SilentLogger);
+  elf_firmware_t firmware{};
+  std::string path = elf.string();
+  if (elf_read_firmware(path.c_str(), &firmware) != 0) return run;
+  avr_t* avr = avr_make_mcu_by_name(Mcu(device));
+  if (avr == nullptr) return run;
+  avr_init(avr);
+  firmware.frequency = clockHz;
+  avr_load_firmware(avr, &firmware);
+  avr->frequency = clockHz;
+  run.loaded = true;
+  auto end = static_cast<avr_cycle_count_t>(seconds * clockHz);
+  avr_flashaddr_t last = avr->pc;
+  while (avr->cycle < end) {
+    int state = avr_run(avr);
+    if (state == cpu_Done || state == cpu_Crashed) break;
+    if (avr->pc == 0 && last != 0 && run.resets++ == 0) {
+      run.firstReset = static_cast<double>(avr->cycle) / clockHz;
+    }
+    last = avr->pc;
+  }
+  avr_terminate(avr);
+  return run;
+}
+
+}  // namespace megainit::test
