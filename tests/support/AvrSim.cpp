@@ -3,6 +3,9 @@
 #include <sim_avr.h>
 #include <sim_elf.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdarg>
 
 namespace megainit::test {
@@ -17,14 +20,11 @@ const char* Mcu(const std::string& device) {
   return "atmega32";
 }
 
-}  // namespace
-
-AvrSimRun RunInSimavr(const std::filesystem::path& elf, const std::string& device,
-                      std::uint32_t clockHz, double seconds) {
+AvrSimRun Simulate(const std::string& path, const std::string& device, std::uint32_t clockHz,
+                   double seconds) {
   AvrSimRun run;
   avr_global_logger_set(SilentLogger);
   elf_firmware_t firmware{};
-  std::string path = elf.string();
   if (elf_read_firmware(path.c_str(), &firmware) != 0) return run;
   avr_t* avr = avr_make_mcu_by_name(Mcu(device));
   if (avr == nullptr) return run;
@@ -44,6 +44,33 @@ AvrSimRun RunInSimavr(const std::filesystem::path& elf, const std::string& devic
     last = avr->pc;
   }
   avr_terminate(avr);
+  return run;
+}
+
+}  // namespace
+
+// simavr does not free all it allocates; the run happens in a child process, which
+// ends without the leak check and hands its result back through a pipe.
+AvrSimRun RunInSimavr(const std::filesystem::path& elf, const std::string& device,
+                      std::uint32_t clockHz, double seconds) {
+  AvrSimRun run;
+  int fds[2];
+  if (pipe(fds) != 0) return run;
+  pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    AvrSimRun result = Simulate(elf.string(), device, clockHz, seconds);
+    bool written = write(fds[1], &result, sizeof result) == static_cast<ssize_t>(sizeof result);
+    _exit(written ? 0 : 1);
+  }
+  close(fds[1]);
+  if (child > 0) {
+    AvrSimRun result;
+    if (read(fds[0], &result, sizeof result) == static_cast<ssize_t>(sizeof result)) run = result;
+    int status = 0;
+    waitpid(child, &status, 0);
+  }
+  close(fds[0]);
   return run;
 }
 
