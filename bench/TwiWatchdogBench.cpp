@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/MainDialog.h"
-#include "bench/SilentPrompter.h"
+#include "core/Prompter.h"
 #include "peripherals/twi/TwiCode.h"
 #include "peripherals/twi/TwiPage.h"
 #include "peripherals/watchdog/WatchdogPage.h"

@@ -226,11 +226,13 @@ TwiRegisters ComputeTwiRegisters(const TwiSettings& s) {
 CodeFragment GenerateTwiCode(const TwiSettings& s) {
   TwiRegisters r = ComputeTwiRegisters(s);
   CodeFragment fragment;
+  fragment.initFunction = "twi_init";
   fragment.text = Format(
-      "//TWI初始化函数\r\nvoid twi_init(void)\r\n{\r\n TWCR = 0x00; //禁止TWI\r\n"
+      "//TWI初始化函数\r\nvoid %s(void)\r\n{\r\n TWCR = 0x00; //禁止TWI\r\n"
       " TWBR = 0x%02X; //设置比特率\r\n TWAR = 0x%02X; //设置从机地址\r\n"
       " TWSR|= 0x%02X; //设置分频因子\r\n TWCR = 0x%02X; //启动TWI\r\n}\r\n",
-      unsigned{r.twbr}, unsigned{r.twar}, unsigned{r.twsr}, unsigned{r.twcr});
+      fragment.initFunction.c_str(), unsigned{r.twbr}, unsigned{r.twar}, unsigned{r.twsr},
+      unsigned{r.twcr});
   fragment.text += kPieceEnd;
   bool interrupt = s.twie != 0;
   if (interrupt) {

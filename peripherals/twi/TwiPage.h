@@ -34,7 +34,6 @@ class TwiPage : public RecordPage<TwiSettings> {
   TwiSettings GetSettings() override;
   void SetSettings(const TwiSettings& settings) override;
   void OnCrystalChanged(double mhz) override;
-  std::string_view SettingsKey() const override { return "twi"; }
   CodeFragment GenerateCode(const std::string& device) override;
 
  private:

@@ -51,7 +51,9 @@ std::uint8_t WatchdogControlValue(const WatchdogSettings& s) {
 CodeFragment GenerateWatchdogCode(const WatchdogSettings& s, const std::string& device) {
   CodeFragment fragment;
   if (s.enable != 0) {
-    fragment.text = "//看门狗初始化\r\nvoid watchdog_init(void)\r\n{\r\n WDR();//喂狗 \r\n";
+    fragment.initFunction = "watchdog_init";
+    fragment.text = Format("//看门狗初始化\r\nvoid %s(void)\r\n{\r\n WDR();//喂狗 \r\n",
+                           fragment.initFunction.c_str());
     // The ATmega8 takes new WDP bits only within four cycles after WDCE and WDE are set
     // together; the ATmega16 and ATmega32 take them at once.
     if (device == "M8")

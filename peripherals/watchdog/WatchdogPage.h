@@ -29,7 +29,6 @@ class WatchdogPage : public RecordPage<WatchdogSettings> {
   void Create() override;
   WatchdogSettings GetSettings() override;
   void SetSettings(const WatchdogSettings& settings) override;
-  std::string_view SettingsKey() const override { return "dog"; }
   CodeFragment GenerateCode(const std::string& device) override;
   // init_devices calls watchdog_init only while the watchdog is enabled.
   bool WantsCallLine() override;

@@ -1,8 +1,9 @@
 #include "support/AvrSim.h"
 
+#if MEGAINIT_HAVE_SIMAVR
+
 #include <sim_avr.h>
 #include <sim_elf.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,6 +50,10 @@ AvrSimRun Simulate(const std::string& path, const std::string& device, std::uint
 
 }  // namespace
 
+bool SimavrAvailable() {
+  return true;
+}
+
 // simavr does not free all it allocates; the run happens in a child process, which
 // ends without the leak check and hands its result back through a pipe.
 AvrSimRun RunInSimavr(const std::filesystem::path& elf, const std::string& device,
@@ -75,3 +80,19 @@ AvrSimRun RunInSimavr(const std::filesystem::path& elf, const std::string& devic
 }
 
 }  // namespace megainit::test
+
+#else
+
+namespace megainit::test {
+
+bool SimavrAvailable() {
+  return false;
+}
+
+AvrSimRun RunInSimavr(const std::filesystem::path&, const std::string&, std::uint32_t, double) {
+  return {};
+}
+
+}  // namespace megainit::test
+
+#endif

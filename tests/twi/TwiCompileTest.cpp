@@ -20,6 +20,7 @@ struct Target {
 class TwiCompiles : public testing::TestWithParam<Target> {};
 
 TEST_P(TwiCompiles, WholeFile) {
+  MEGAINIT_SKIP_WITHOUT_AVR_GCC();
   const Target& t = GetParam();
   Workbench bench;
   bench.PickDevice(t.device);

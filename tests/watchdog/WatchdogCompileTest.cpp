@@ -19,6 +19,7 @@ struct Target {
 class WatchdogCompiles : public testing::TestWithParam<Target> {};
 
 TEST_P(WatchdogCompiles, EveryPiece) {
+  MEGAINIT_SKIP_WITHOUT_AVR_GCC();
   const Target& t = GetParam();
   Workbench bench;
   bench.PickDevice(t.device);

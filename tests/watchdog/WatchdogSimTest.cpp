@@ -16,6 +16,8 @@ namespace megainit::test {
 namespace {
 
 TEST(WatchdogSim, M8RestartsAtTheChosenTimeOut) {
+  MEGAINIT_SKIP_WITHOUT_AVR_GCC();
+  MEGAINIT_SKIP_WITHOUT_SIMAVR();
   struct Case {
     int item;
     double timeOut;  // seconds, as the item says
