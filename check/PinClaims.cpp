@@ -4,6 +4,7 @@
 #include "peripherals/timer0/Timer0Page.h"
 #include "peripherals/timer2/Timer2Page.h"
 #include "peripherals/timer8/Timer8Texts.h"
+#include "peripherals/twi/TwiPage.h"
 
 namespace megainit {
 namespace {
@@ -63,6 +64,14 @@ void ExtIntClaims(MainDialog& dialog, Claims& claims) {
     claims.Add(PinFunction::kInt2, PinNeed::kInput, PageId::kExtInt, ExtIntPage::kInt2List);
 }
 
+// With TWEN the TWI takes SCL and SDA over from the port.
+void TwiClaims(MainDialog& dialog, Claims& claims) {
+  TwiSettings s = TwiSettings::Unpack(dialog.page(PageId::kTwi).SettingsRecord());
+  if (s.twen == 0) return;
+  claims.Add(PinFunction::kScl, PinNeed::kTaken, PageId::kTwi, TwiPage::kEnableCheck);
+  claims.Add(PinFunction::kSda, PinNeed::kTaken, PageId::kTwi, TwiPage::kEnableCheck);
+}
+
 struct PageClaims {
   PageId page;
   void (*collect)(MainDialog&, Claims&);
@@ -72,6 +81,7 @@ constexpr PageClaims kPageClaims[] = {
     {PageId::kTimer0, Timer0Claims},
     {PageId::kTimer2, Timer2Claims},
     {PageId::kExtInt, ExtIntClaims},
+    {PageId::kTwi, TwiClaims},
 };
 
 }  // namespace
