@@ -66,12 +66,14 @@ void BM_GenerateSourceTwiWatchdog(benchmark::State& state) {
                  WatchdogPage::kReadsCheck, WatchdogPage::kWritesCheck}) {
     dog.UserClick(id);
   }
+  dialog.Select(MainDialog::kCompilerList, static_cast<int>(state.range(0)));
   for (auto _ : state) {
     dialog.GenerateSource();
     benchmark::DoNotOptimize(dialog.code().CodeText().data());
   }
 }
-BENCHMARK(BM_GenerateSourceTwiWatchdog);
+// 0: GCC, 1: ICC (no translation).
+BENCHMARK(BM_GenerateSourceTwiWatchdog)->Arg(0)->Arg(1);
 
 // The generator alone: the interrupt family is the TWI page's longest fragment.
 void BM_GenerateTwiCode(benchmark::State& state) {
