@@ -9,6 +9,8 @@
 #include "peripherals/port/PortPage.h"
 #include "peripherals/timer0/Timer0Page.h"
 #include "peripherals/timer2/Timer2Page.h"
+#include "peripherals/twi/TwiPage.h"
+#include "peripherals/watchdog/WatchdogPage.h"
 
 namespace megainit {
 
@@ -27,10 +29,10 @@ const std::array<PageRow, kPageCount> kPageTable{{
     {P::kPort,       "PORT",          149, 1030, "Port",          F::kPort,        "port",  MakePage<PortPage>},
     {P::kExtInt,     "外中断",        150, 1009, "外中断",        F::kExtInt,      "int",   MakePage<ExtIntPage>},
     {P::kPin,        "引脚图",        153, 0,    nullptr,         kNoMakeField,    nullptr, nullptr},
-    {P::kWatchdog,   "看门狗与E2ROM", 154, 1011, "看门狗与E2ROM", F::kWatchdog,    "dog",   MakePage<PlaceholderPage>},
+    {P::kWatchdog,   "看门狗与E2ROM", 154, 1011, "看门狗与E2ROM", F::kWatchdog,    "dog",   MakePage<WatchdogPage>},
     {P::kComparator, "模拟比较器",    156, 1012, "模拟比较器",    F::kComparator,  "cmp",   MakePage<ComparatorPage>},
     {P::kUsart,      "串口通信",      164, 1010, "串口通信",      F::kUsart,       "usart", MakePage<PlaceholderPage>},
-    {P::kTwi,        "TWI",           163, 1013, "TWI",           F::kTwi,         "twi",   MakePage<PlaceholderPage>},
+    {P::kTwi,        "TWI",           163, 1013, "TWI",           F::kTwi,         "twi",   MakePage<TwiPage>},
     {P::kCode,       "代码浏览",      132, 0,    nullptr,         kNoMakeField,    nullptr, nullptr},
 }};
 

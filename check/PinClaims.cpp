@@ -8,6 +8,7 @@
 #include "peripherals/timer0/Timer0Page.h"
 #include "peripherals/timer2/Timer2Page.h"
 #include "peripherals/timer8/Timer8Texts.h"
+#include "peripherals/twi/TwiPage.h"
 
 namespace megainit {
 namespace {
@@ -96,6 +97,14 @@ void ComparatorClaims(MainDialog& dialog, Claims& claims) {
              PageId::kComparator, ComparatorPage::kNegativeInputList);
 }
 
+// With TWEN the TWI takes SCL and SDA over from the port.
+void TwiClaims(MainDialog& dialog, Claims& claims) {
+  TwiSettings s = TwiSettings::Unpack(dialog.page(PageId::kTwi).SettingsRecord());
+  if (s.twen == 0) return;
+  claims.Add(PinFunction::kScl, PinNeed::kTaken, PageId::kTwi, TwiPage::kEnableCheck);
+  claims.Add(PinFunction::kSda, PinNeed::kTaken, PageId::kTwi, TwiPage::kEnableCheck);
+}
+
 struct PageClaims {
   PageId page;
   void (*collect)(MainDialog&, Claims&);
@@ -104,7 +113,7 @@ struct PageClaims {
 constexpr PageClaims kPageClaims[] = {
     {PageId::kTimer0, Timer0Claims},         {PageId::kTimer2, Timer2Claims},
     {PageId::kExtInt, ExtIntClaims},         {PageId::kAdc, AdcClaims},
-    {PageId::kComparator, ComparatorClaims},
+    {PageId::kComparator, ComparatorClaims}, {PageId::kTwi, TwiClaims},
 };
 
 }  // namespace
