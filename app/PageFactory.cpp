@@ -3,6 +3,7 @@
 #include "peripherals/extint/ExtIntPage.h"
 #include "peripherals/port/PortPage.h"
 #include "peripherals/timer0/Timer0Page.h"
+#include "peripherals/timer1/Timer1Page.h"
 #include "peripherals/timer2/Timer2Page.h"
 
 namespace megainit {
@@ -18,7 +19,7 @@ std::unique_ptr<Page> Placeholder(Prompter& prompter) {
 std::unique_ptr<Page> MakeAdcPage(Prompter& p) { return Placeholder(p); }
 std::unique_ptr<Page> MakeSpiPage(Prompter& p) { return Placeholder(p); }
 std::unique_ptr<Page> MakeTimer0Page(Prompter& p) { return std::make_unique<Timer0Page>(p); }
-std::unique_ptr<Page> MakeTimer1Page(Prompter& p) { return Placeholder(p); }
+std::unique_ptr<Page> MakeTimer1Page(Prompter& p) { return std::make_unique<Timer1Page>(p); }
 std::unique_ptr<Page> MakeTimer2Page(Prompter& p) { return std::make_unique<Timer2Page>(p); }
 std::unique_ptr<Page> MakePortPage(Prompter& p) { return std::make_unique<PortPage>(p); }
 std::unique_ptr<Page> MakeExtIntPage(Prompter& p) { return std::make_unique<ExtIntPage>(p); }

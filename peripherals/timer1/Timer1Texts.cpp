@@ -1,0 +1,68 @@
+#include "peripherals/timer1/Timer1Texts.h"
+
+#include "core/Format.h"
+#include "peripherals/timer1/Timer1Clock.h"
+#include "peripherals/timer1/Timer1Mode.h"
+
+namespace megainit::timer1 {
+
+std::string ResultLineText(int unit, double achieved, double error) {
+  switch (unit) {
+    case kUs:
+      return Format("产生的最接近时间为%.3f us,误差为%.3f%%", achieved, error);
+    case kMs:
+      return Format("产生的最接近时间为%.3f ms,误差为%.3f%%", achieved, error);
+    case kS:
+      return Format("产生的最接近时间为%.3f s,误差为%.3f%%", achieved, error);
+    case kHz:
+      return Format("产生的最接近频率为%.3f Hz,误差为%.3f%%", achieved, error);
+    case kKhz:
+      return Format("产生的最接近频率为%.3f KHz,误差为%.3f%%", achieved, error);
+    case kMhz:
+      return Format("产生的最接近频率为%.3f MHz,误差为%.3f%%", achieved, error);
+    default:
+      return {};
+  }
+}
+
+std::string DutyText(char channel, int mode, int action, int position, int maximum,
+                     double periodUs) {
+  double p = periodUs;
+  if (action != 2 && action != 3) {
+    if (p * 0.000001 > 1.0) return Format("%c没输出,周期为%.3f s\r", channel, p * 0.000001);
+    if (p * 0.001 > 1.0) return Format("%c没输出,周期为%.3f ms\r", channel, p * 0.001);
+    return Format("%c没输出,周期为%.3f us\r", channel, p);
+  }
+  // Fast PWM sets the pin at BOTTOM and clears it one step after the match: OCR + 1 of
+  // TOP + 1 steps. Phase correct PWM is high for OCR of TOP steps each way.
+  int h = position;
+  int t = maximum;
+  if (IsFastPwm(mode)) {
+    ++h;
+    ++t;
+  }
+  // Only a hand-edited record gives a slider without a range.
+  if (t <= 0) return Format("%c的计数范围为0,无法计算占空比\r", channel);
+  int numerator = action == 2 ? h : t - h;
+  double duty =
+      action == 2 ? h * 100 / static_cast<double>(t) : 100 - h * 100 / static_cast<double>(t);
+  double highUs = numerator * p / t;
+  if (p * 0.000001 > 1.0) {
+    return Format("%c占空比:%.3f%%,周期:%.3f s,高:%.3f ms\r", channel, duty, p * 0.000001,
+                  numerator * p / static_cast<double>(1000LL * t));
+  }
+  if (p * 0.001 > 1.0) {
+    return Format("%c占空比:%.3f%%,周期:%.3f ms,高:%.3f us\r", channel, duty, p * 0.001, highUs);
+  }
+  return Format("%c占空比:%.3f%%,周期:%.3f us,高:%.3f us\r", channel, duty, p, highUs);
+}
+
+std::string PhaseShiftText(char channel, int position, int maximum) {
+  // The output toggles (position + 1) steps after the TOP match, of TOP + 1 steps per
+  // half period. At the TOP itself both toggle together.
+  if (maximum <= 0 || position == maximum) return Format("%c信号的相移角为0.0度\r", channel);
+  double angle = 180 - (position + 1) * 180 / static_cast<double>(maximum + 1);
+  return Format("%c信号的相移角为%.3f度\r", channel, angle);
+}
+
+}  // namespace megainit::timer1
