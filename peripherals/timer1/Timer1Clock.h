@@ -13,8 +13,9 @@ inline bool IsUnit(int unit) {
 
 // The value v, given in unit `from`, expressed in unit `to`, by way of microseconds: a
 // time becomes the equivalent frequency and back, so the period stays the same. An
-// index outside the list leaves the value as it is. A value with no finite equivalent
-// (0 between a time and a frequency) becomes 0.
+// index outside the list counts as microseconds on its side (no unit on both sides
+// leaves the value as it is). A value with no finite equivalent (0 between a time and a
+// frequency) becomes 0.
 double ConvertTimeValue(double v, int from, int to);
 
 // What the search found for a wanted time or frequency.
