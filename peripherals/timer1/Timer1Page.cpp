@@ -454,7 +454,8 @@ void Timer1Page::SetSettings(const Timer1Settings& s) {
   registers_[kTcnt1] = {s.tcnt1h, s.tcnt1l};
   foc1a_ = s.foc1a;
   foc1b_ = s.foc1b;
-  timeValue_ = s.timeValue;
+  // An edit cannot show a value that is not a number: such a file holds no wanted time.
+  timeValue_ = std::isfinite(s.timeValue) ? s.timeValue : 0.0;
   ShowState();
   Select(kClockList, s.clockSource);
   Select(kModeList, s.mode);

@@ -34,22 +34,23 @@ std::string DutyText(char channel, int mode, int action, int position, int maxim
     return Format("%c没输出,周期为%.3f us\r", channel, p);
   }
   // Fast PWM sets the pin at BOTTOM and clears it one step after the match: OCR + 1 of
-  // TOP + 1 steps. Phase correct PWM is high for OCR of TOP steps each way.
-  int h = position;
-  int t = maximum;
+  // TOP + 1 steps. Phase correct PWM is high for OCR of TOP steps each way. In 64 bits,
+  // so that no slider range a file can hold overflows.
+  long long h = position;
+  long long t = maximum;
   if (IsFastPwm(mode)) {
     ++h;
     ++t;
   }
   // Only a hand-edited record gives a slider without a range.
   if (t <= 0) return Format("%c的计数范围为0,无法计算占空比\r", channel);
-  int numerator = action == 2 ? h : t - h;
-  double duty =
-      action == 2 ? h * 100 / static_cast<double>(t) : 100 - h * 100 / static_cast<double>(t);
-  double highUs = numerator * p / t;
+  long long numerator = action == 2 ? h : t - h;
+  double share = static_cast<double>(h * 100) / static_cast<double>(t);
+  double duty = action == 2 ? share : 100 - share;
+  double highUs = static_cast<double>(numerator) * p / static_cast<double>(t);
   if (p * 0.000001 > 1.0) {
     return Format("%c占空比:%.3f%%,周期:%.3f s,高:%.3f ms\r", channel, duty, p * 0.000001,
-                  numerator * p / static_cast<double>(1000LL * t));
+                  static_cast<double>(numerator) * p / static_cast<double>(1000 * t));
   }
   if (p * 0.001 > 1.0) {
     return Format("%c占空比:%.3f%%,周期:%.3f ms,高:%.3f us\r", channel, duty, p * 0.001, highUs);
@@ -61,7 +62,8 @@ std::string PhaseShiftText(char channel, int position, int maximum) {
   // The output toggles (position + 1) steps after the TOP match, of TOP + 1 steps per
   // half period. At the TOP itself both toggle together.
   if (maximum <= 0 || position == maximum) return Format("%c信号的相移角为0.0度\r", channel);
-  double angle = 180 - (position + 1) * 180 / static_cast<double>(maximum + 1);
+  double steps = static_cast<double>((position + 1LL) * 180);
+  double angle = 180 - steps / static_cast<double>(maximum + 1LL);
   return Format("%c信号的相移角为%.3f度\r", channel, angle);
 }
 
