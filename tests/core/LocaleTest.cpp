@@ -59,11 +59,33 @@ std::string TimerTexts() {
   return texts + bench.Generate();
 }
 
+// The Timer1 page through a search, a PWM duty and a CTC phase shift.
+std::string Timer1Texts() {
+  Workbench bench;
+  bench.Use("PORT");
+  bench.Use("Timer1");
+  Page& timer = bench.dialog.page(PageId::kTimer1);
+  timer.UserSelect(1004, 3);  // prescaler 64
+  timer.UserSelect(1005, 1);  // ms
+  timer.UserType(1062, "1.5");
+  std::string texts;
+  for (const Control& c : timer.Controls()) texts += c.text + "\n";
+  timer.UserSelect(1001, 14);  // fast PWM, TOP in ICR1
+  timer.UserSelect(1002, 2);
+  timer.UserSlide(1053, 100);
+  for (const Control& c : timer.Controls()) texts += c.text + "\n";
+  timer.UserSelect(1001, 12);  // CTC, TOP in ICR1
+  for (const Control& c : timer.Controls()) texts += c.text + "\n";
+  return texts + bench.Generate();
+}
+
 TEST_F(CommaLocale, GeneratedSourceAndPageFiguresHaveTheSameBytes) {
-  std::string underComma = GenerateAll() + TimerTexts();
-  ASSERT_NE(underComma.find("周期2048.00 us"), std::string::npos) << "the figures must hold decimals";
+  std::string underComma = GenerateAll() + TimerTexts() + Timer1Texts();
+  ASSERT_NE(underComma.find("周期2048.00 us"), std::string::npos)
+      << "the figures must hold decimals";
+  ASSERT_NE(underComma.find("产生的最接近时间为1.504 ms"), std::string::npos);
   std::setlocale(LC_ALL, "C");
-  EXPECT_EQ(underComma, GenerateAll() + TimerTexts());
+  EXPECT_EQ(underComma, GenerateAll() + TimerTexts() + Timer1Texts());
 }
 
 }  // namespace
