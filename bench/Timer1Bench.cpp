@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/MainDialog.h"
-#include "bench/SilentPrompter.h"
+#include "core/Prompter.h"
 #include "peripherals/timer1/ModeDescription.h"
 #include "peripherals/timer1/Timer1Page.h"
 

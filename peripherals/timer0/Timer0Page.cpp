@@ -70,17 +70,7 @@ Timer0Settings Timer0Page::GetSettings() {
   Action action(*this);
   ReadControls();
   Timer0Settings s;
-  s.clockSource = Selection(kClockList);
-  s.outputAction = Selection(kOutputList);
-  s.mode = Selection(kModeList);
-  s.tcnt = tcnt_;
-  s.ocr = ocr_;
-  s.overflowInt = overflowInt_;
-  s.compareInt = compareInt_;
-  s.forceCompare = forceCompare_;
-  s.unit = Selection(kUnitList);
-  s.timeValue = timeValue_;
-  s.sliderPosition = Pos(kDutySlider);
+  StoreSharedFields(s);
   return s;
 }
 
@@ -89,13 +79,7 @@ Timer0Settings Timer0Page::GetSettings() {
 // unit the page happened to show.
 void Timer0Page::SetSettings(const Timer0Settings& s) {
   Action action(*this);
-  storedUnit_ = s.unit;
-  compareInt_ = s.compareInt;
-  ocr_ = s.ocr;
-  tcnt_ = s.tcnt;
-  overflowInt_ = s.overflowInt;
-  forceCompare_ = s.forceCompare;
-  timeValue_ = s.timeValue;
+  TakeSharedFields(s);
   Select(kUnitList, s.unit);
   ShowState();
   Select(kUnitList, s.unit);

@@ -34,15 +34,17 @@ Timer1Registers ComputeTimer1Registers(const Timer1Settings& s) {
 
 CodeFragment GenerateTimer1Code(const Timer1Settings& s) {
   Timer1Registers r = ComputeTimer1Registers(s);
+  CodeFragment fragment;
+  fragment.initFunction = "timer1_init";
   std::string text = Format(
-      "//定时T1初始化\r\nvoid timer1_init(void)\r\n{\r\n TCCR1B = 0x00;//停止定时器\r\n"
+      "//定时T1初始化\r\nvoid %s(void)\r\n{\r\n TCCR1B = 0x00;//停止定时器\r\n"
       " TIMSK |= 0x%02X;//中断允许\r\n TCNT1H = 0x%02X;\r\n TCNT1L = 0x%02X;//初始值\r\n"
       " OCR1AH = 0x%02X;\r\n OCR1AL = 0x%02X;//匹配A值\r\n OCR1BH = 0x%02X;\r\n"
       " OCR1BL = 0x%02X;//匹配B值\r\n ICR1H  = 0x%02X;\r\n ICR1L  = 0x%02X;//输入捕捉匹配值\r\n"
       " TCCR1A = 0x%02X;\r\n TCCR1B = 0x%02X;//启动定时器\r\n}\r\n",
-      unsigned{r.timsk}, Low8(s.tcnt1h), Low8(s.tcnt1l), Low8(s.ocr1ah), Low8(s.ocr1al),
-      Low8(s.ocr1bh), Low8(s.ocr1bl), Low8(s.icr1h), Low8(s.icr1l), unsigned{r.tccr1a},
-      unsigned{r.tccr1b});
+      fragment.initFunction.c_str(), unsigned{r.timsk}, Low8(s.tcnt1h), Low8(s.tcnt1l),
+      Low8(s.ocr1ah), Low8(s.ocr1al), Low8(s.ocr1bh), Low8(s.ocr1bl), Low8(s.icr1h), Low8(s.icr1l),
+      unsigned{r.tccr1a}, unsigned{r.tccr1b});
   text += kPieceEnd;
   if (s.ticie1 != 0) {
     text +=
@@ -78,7 +80,8 @@ CodeFragment GenerateTimer1Code(const Timer1Settings& s) {
     text += "}\r\n";
     text += kPieceEnd;
   }
-  return {std::move(text), {}};
+  fragment.text = std::move(text);
+  return fragment;
 }
 
 }  // namespace megainit

@@ -54,7 +54,6 @@ class Timer1Page : public RecordPage<Timer1Settings> {
   Timer1Settings GetSettings() override;
   void SetSettings(const Timer1Settings& settings) override;
   void OnCrystalChanged(double mhz) override;
-  std::string_view SettingsKey() const override { return "t1"; }
   CodeFragment GenerateCode(const std::string& device) override;
 
  private:

@@ -1,6 +1,6 @@
 // Timer1 fragments with all four ISR stubs compile and link with avr-gcc, in every
 // waveform mode (the overflow stub differs between normal mode and the others), on
-// every device, in both dialects.
+// every device, in every dialect (an ICC compile also builds the isr dialect).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +18,7 @@ using Target = std::tuple<const char*, const char*, int>;  // device, dialect, m
 class Timer1Compiles : public testing::TestWithParam<Target> {};
 
 TEST_P(Timer1Compiles, WithEveryStub) {
+  MEGAINIT_SKIP_WITHOUT_AVR_GCC();
   auto [device, dialect, mode] = GetParam();
   Workbench bench;
   bench.PickDevice(device);
