@@ -8,78 +8,48 @@
 namespace megainit::timer1 {
 namespace {
 
+// The units by index. A time unit's value is `up` microseconds (`down` is 1 / up) and
+// `numerator` / value Hz; a frequency unit's value is `up` Hz and `numerator` / value
+// microseconds. The factors are those the conversions multiply and divide by, so every
+// figure is the plain product or quotient.
+struct UnitScale {
+  bool time;
+  double up;
+  double down;
+  double numerator;
+};
+constexpr UnitScale kUnitScales[] = {
+    {true, 1, 1, 1000000},  {true, 1000, 0.001, 1000},  {true, 1000000, 0.000001, 1},
+    {false, 1, 1, 1000000}, {false, 1000, 0.001, 1000}, {false, 1000000, 0.000001, 1},
+};
+
+const UnitScale& ScaleOf(int unit) {
+  return kUnitScales[static_cast<std::size_t>(unit)];
+}
+
+// An index outside the list leaves the value as it is.
 double ToMicroseconds(double v, int unit) {
-  switch (unit) {
-    case kUs:
-      return v;
-    case kMs:
-      return v * 1000;
-    case kS:
-      return v * 1000000;
-    case kHz:
-      return 1000000 / v;
-    case kKhz:
-      return 1000 / v;
-    case kMhz:
-      return 1 / v;
-    default:
-      return v;
-  }
+  if (!IsUnit(unit)) return v;
+  const UnitScale& u = ScaleOf(unit);
+  return u.time ? v * u.up : u.numerator / v;
 }
 
-double FromMicroseconds(double u, int unit) {
-  switch (unit) {
-    case kUs:
-      return u;
-    case kMs:
-      return u * 0.001;
-    case kS:
-      return u * 0.000001;
-    case kHz:
-      return 1000000 / u;
-    case kKhz:
-      return 1000 / u;
-    case kMhz:
-      return 1 / u;
-    default:
-      return u;
-  }
+double FromMicroseconds(double us, int unit) {
+  if (!IsUnit(unit)) return us;
+  const UnitScale& u = ScaleOf(unit);
+  return u.time ? us * u.down : u.numerator / us;
 }
 
-// The wanted value as a frequency in Hz.
+// The wanted value (unit 0-5) as a frequency in Hz.
 double WantedFrequency(double v, int unit) {
-  switch (unit) {
-    case kUs:
-      return 1000000 / v;
-    case kMs:
-      return 1000 / v;
-    case kS:
-      return 1 / v;
-    case kHz:
-      return v;
-    case kKhz:
-      return v * 1000;
-    default:
-      return v * 1000000;
-  }
+  const UnitScale& u = ScaleOf(unit);
+  return u.time ? u.numerator / v : v * u.up;
 }
 
-// A frequency in Hz as a value in the unit.
-double AchievedValue(double f, int unit) {
-  switch (unit) {
-    case kUs:
-      return 1000000 / f;
-    case kMs:
-      return 1000 / f;
-    case kS:
-      return 1 / f;
-    case kHz:
-      return f;
-    case kKhz:
-      return f * 0.001;
-    default:
-      return f * 0.000001;
-  }
+// A frequency in Hz as a value in the unit (0-5).
+double AchievedValue(double hz, int unit) {
+  const UnitScale& u = ScaleOf(unit);
+  return u.time ? u.numerator / hz : hz * u.down;
 }
 
 // A first guess as a count; whatever the double holds, the cast stays defined.

@@ -7,6 +7,8 @@ namespace megainit::timer1 {
 // The items of the unit list, by index.
 enum Unit : int { kUs = 0, kMs = 1, kS = 2, kHz = 3, kKhz = 4, kMhz = 5 };
 
+inline constexpr const char* kUnitNames[] = {"us", "ms", "s", "Hz", "KHz", "MHz"};
+
 inline bool IsUnit(int unit) {
   return unit >= kUs && unit <= kMhz;
 }

@@ -1,6 +1,7 @@
 #include "peripherals/timer1/Timer1Page.h"
 
 #include <cmath>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -37,7 +38,8 @@ const std::vector<std::string> kModeItems{
 const std::vector<std::string> kClockItems{
     "无时钟,定时器不工作",        "1", "8", "64", "256", "1024", "时钟由T1引脚输入,下降沿触发",
     "时钟由T1引脚输入,上升沿触发"};
-const std::vector<std::string> kUnitItems{"us", "ms", "s", "Hz", "KHz", "MHz"};
+const std::vector<std::string> kUnitItems(std::begin(timer1::kUnitNames),
+                                          std::end(timer1::kUnitNames));
 constexpr std::array<int, 6> kDividers{0, 1, 8, 64, 256, 1024};
 
 constexpr const char* kStoppedText = "定时器停止工作";

@@ -7,22 +7,9 @@
 namespace megainit::timer1 {
 
 std::string ResultLineText(int unit, double achieved, double error) {
-  switch (unit) {
-    case kUs:
-      return Format("产生的最接近时间为%.3f us,误差为%.3f%%", achieved, error);
-    case kMs:
-      return Format("产生的最接近时间为%.3f ms,误差为%.3f%%", achieved, error);
-    case kS:
-      return Format("产生的最接近时间为%.3f s,误差为%.3f%%", achieved, error);
-    case kHz:
-      return Format("产生的最接近频率为%.3f Hz,误差为%.3f%%", achieved, error);
-    case kKhz:
-      return Format("产生的最接近频率为%.3f KHz,误差为%.3f%%", achieved, error);
-    case kMhz:
-      return Format("产生的最接近频率为%.3f MHz,误差为%.3f%%", achieved, error);
-    default:
-      return {};
-  }
+  if (!IsUnit(unit)) return {};
+  return Format("产生的最接近%s为%.3f %s,误差为%.3f%%", unit <= kS ? "时间" : "频率", achieved,
+                kUnitNames[unit], error);
 }
 
 std::string DutyText(char channel, int mode, int action, int position, int maximum,
