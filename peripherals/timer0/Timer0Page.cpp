@@ -74,7 +74,8 @@ Timer0Settings Timer0Page::GetSettings() {
   return s;
 }
 
-// The values are applied without validation. The unit list shows the record's unit
+// A record is taken as it stands: a list index outside its list selects nothing, and the
+// generator keeps every value inside its register field. The unit list shows the record's unit
 // before the first recalculation, so the loaded value is not converted through the
 // unit the page happened to show.
 void Timer0Page::SetSettings(const Timer0Settings& s) {

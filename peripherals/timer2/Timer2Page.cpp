@@ -145,7 +145,8 @@ Timer2Settings Timer2Page::GetSettings() {
   return s;
 }
 
-// The values are applied without validation. Both unit lists show the record's units
+// A record is taken as it stands: a list index outside its list selects nothing, and the
+// generator keeps every value inside its register field. Both unit lists show the record's units
 // before the first recalculation, so the loaded numbers are not converted through the
 // units the page happened to show.
 void Timer2Page::SetSettings(const Timer2Settings& s) {
