@@ -434,8 +434,9 @@ Timer1Settings Timer1Page::GetSettings() {
   return s;
 }
 
-// The values are applied without validation; the generator keeps out-of-range indices
-// from reaching neighbouring register bits.
+// A record is taken as it stands: a list index outside its list selects nothing, and the
+// generator keeps every value inside its register field. The state takes the record
+// first; the lists are then selected and their handlers run in the window's order.
 void Timer1Page::SetSettings(const Timer1Settings& s) {
   Action action(*this);
   Select(kUnitList, s.unit);
