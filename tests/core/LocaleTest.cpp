@@ -43,6 +43,12 @@ TEST_F(CommaLocale, FormattingAndParsingStayInTheCLocale) {
   EXPECT_EQ(ParseLeadingDouble("14.7456"), 14.7456);
 }
 
+std::string TextsOf(const Dialog& page) {
+  std::string texts;
+  for (const Control& c : page.Controls()) texts += c.text + "\n";
+  return texts;
+}
+
 // Every text of a Timer0 page driven through figures, and the source with it in use.
 std::string TimerTexts() {
   Workbench bench;
@@ -52,13 +58,11 @@ std::string TimerTexts() {
   timer.UserSelect(1009, 3);  // prescaler 64
   timer.UserSelect(1010, 1);  // ms
   timer.UserType(1049, "1.5");
-  std::string texts;
-  for (const Control& c : timer.Controls()) texts += c.text + "\n";
+  std::string texts = TextsOf(timer);
   timer.UserSelect(1001, 3);  // fast PWM: frequency, duty and high time
   timer.UserSelect(1005, 2);
   timer.UserSlide(1053, 100);
-  for (const Control& c : timer.Controls()) texts += c.text + "\n";
-  return texts + bench.Generate();
+  return texts + TextsOf(timer) + bench.Generate();
 }
 
 // The Timer1 page through a search, a PWM duty and a CTC phase shift.
@@ -70,15 +74,13 @@ std::string Timer1Texts() {
   timer.UserSelect(1004, 3);  // prescaler 64
   timer.UserSelect(1005, 1);  // ms
   timer.UserType(1062, "1.5");
-  std::string texts;
-  for (const Control& c : timer.Controls()) texts += c.text + "\n";
+  std::string texts = TextsOf(timer);
   timer.UserSelect(1001, 14);  // fast PWM, TOP in ICR1
   timer.UserSelect(1002, 2);
   timer.UserSlide(1053, 100);
-  for (const Control& c : timer.Controls()) texts += c.text + "\n";
+  texts += TextsOf(timer);
   timer.UserSelect(1001, 12);  // CTC, TOP in ICR1
-  for (const Control& c : timer.Controls()) texts += c.text + "\n";
-  return texts + bench.Generate();
+  return texts + TextsOf(timer) + bench.Generate();
 }
 
 TEST_F(CommaLocale, GeneratedSourceAndPageFiguresHaveTheSameBytes) {
