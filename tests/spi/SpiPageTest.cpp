@@ -4,13 +4,13 @@
 
 #include <array>
 #include <cstdio>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "peripherals/spi/SpiClock.h"
 #include "peripherals/spi/SpiPage.h"
 #include "support/FragmentValue.h"
+#include "support/RandomWalk.h"
 #include "support/RecordingPrompter.h"
 
 namespace megainit {
@@ -230,34 +230,24 @@ TEST_F(SpiPageTest, RandomActionsAndRecordsKeepThePageTrueToTheCode) {
   const int clicks[] = {P::kInterruptCheck, P::kEnableCheck,   P::kDoubleSpeedCheck,
                         P::kHighFirstRadio, P::kLowFirstRadio, P::kSlaveRadio,
                         P::kMasterRadio};
-  std::mt19937 rng(20240611);
-  auto pick = [&rng](int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(rng);
-  };
-  for (int step = 0; step < 3000 && !HasFailure(); ++step) {
-    SCOPED_TRACE(testing::Message() << "step " << step);
-    switch (pick(0, 4)) {
-      case 0:
-        page.UserClick(clicks[pick(0, 6)]);
-        break;
-      case 1:
-        page.UserSelect(pick(0, 1) == 0 ? P::kModeList : P::kPrescalerList, pick(0, 3));
-        break;
-      case 2: {
-        double mhz = crystals[pick(0, 6)];
-        SetCrystal(mhz, static_cast<int>(mhz * 1000000.0));
-        break;
-      }
-      case 3:
-        page.SetSettings({pick(-1, 2), pick(-1, 2), pick(-1, 2), pick(-1, 2), pick(-1, 2),
-                          pick(-2, 5), pick(-2, 5)});
-        break;
-      default:
-        page.SetSettings(page.GetSettings());  // what a save and a load do
-        break;
-    }
-    ExpectPageShowsItsRegisters();
-  }
+  test::RandomWalk walk(20240611);
+  auto pick = [&walk](int low, int high) { return walk.Pick(low, high); };
+  walk.Run(
+      3000,
+      {
+          [&] { page.UserClick(clicks[pick(0, 6)]); },
+          [&] { page.UserSelect(pick(0, 1) == 0 ? P::kModeList : P::kPrescalerList, pick(0, 3)); },
+          [&] {
+            double mhz = crystals[pick(0, 6)];
+            SetCrystal(mhz, static_cast<int>(mhz * 1000000.0));
+          },
+          [&] {
+            page.SetSettings({pick(-1, 2), pick(-1, 2), pick(-1, 2), pick(-1, 2), pick(-1, 2),
+                              pick(-2, 5), pick(-2, 5)});
+          },
+          [&] { page.SetSettings(page.GetSettings()); },  // what a save and a load do
+      },
+      [&] { ExpectPageShowsItsRegisters(); });
   EXPECT_TRUE(prompter.entries.empty());
 }
 

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "peripherals/usart/BaudRate.h"
 #include "peripherals/usart/UsartPage.h"
 #include "support/FragmentValue.h"
+#include "support/RandomWalk.h"
 #include "support/RecordingPrompter.h"
 
 namespace megainit {
@@ -389,43 +389,30 @@ TEST_F(UsartPageTest, RandomActionsAndRecordsKeepThePageTrueToTheCode) {
   const int lists[] = {P::kModeList, P::kParityList,   P::kStopList,
                        P::kSizeList, P::kPolarityList, P::kBaudCombo};
   const char* texts[] = {"9600", "abc", "", "0", "-5", "115200", "1e12", "26092", "300x", "1"};
-  std::mt19937 rng(1094);
-  auto pick = [&rng](int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(rng);
+  test::RandomWalk walk(1094);
+  auto pick = [&walk](int low, int high) { return walk.Pick(low, high); };
+  auto randomRecord = [&] {
+    // A quarter of the records hold no rate, so their UBRR stays as loaded.
+    std::int32_t baud = pick(0, 3) == 0 ? pick(-100, 0) : pick(1, 300000);
+    return UsartSettings{pick(-1, 2),     pick(-1, 4), pick(-1, 2), pick(-1, 8), pick(-1, 2),
+                         pick(-5, 70000), pick(-1, 2), pick(-1, 2), pick(-1, 2), pick(-1, 2),
+                         pick(-1, 2),     pick(-1, 2), pick(-1, 2), baud};
   };
-  for (int step = 0; step < 3000 && !HasFailure(); ++step) {
-    SCOPED_TRACE(testing::Message() << "step " << step);
-    switch (pick(0, 6)) {
-      case 0:
-        page.UserClick(checks[pick(0, 6)]);
-        break;
-      case 1: {
-        int list = lists[pick(0, 5)];
-        page.UserSelect(list, pick(0, static_cast<int>(page.Get(list).items.size()) - 1));
-        break;
-      }
-      case 2:
-        page.UserType(P::kBaudCombo,
-                      pick(0, 1) == 0 ? texts[pick(0, 9)] : std::to_string(pick(1, 600000)));
-        break;
-      case 3:
-        SetCrystal(crystals[pick(0, 7)]);
-        break;
-      case 4: {
-        // A quarter of the records hold no rate, so their UBRR stays as loaded.
-        std::int32_t baud = pick(0, 3) == 0 ? pick(-100, 0) : pick(1, 300000);
-        UsartSettings s{pick(-1, 2),     pick(-1, 4), pick(-1, 2), pick(-1, 8), pick(-1, 2),
-                        pick(-5, 70000), pick(-1, 2), pick(-1, 2), pick(-1, 2), pick(-1, 2),
-                        pick(-1, 2),     pick(-1, 2), pick(-1, 2), baud};
-        page.SetSettings(s);
-        break;
-      }
-      default:
-        page.SetSettings(page.GetSettings());  // what a save and a load do
-        break;
-    }
-    ExpectPageShowsItsRegisters();
-  }
+  walk.Run(3000,
+           {
+               [&] { page.UserClick(checks[pick(0, 6)]); },
+               [&] {
+                 int list = lists[pick(0, 5)];
+                 page.UserSelect(list, pick(0, static_cast<int>(page.Get(list).items.size()) - 1));
+               },
+               [&] {
+                 page.UserType(P::kBaudCombo, pick(0, 1) == 0 ? texts[pick(0, 9)]
+                                                              : std::to_string(pick(1, 600000)));
+               },
+               [&] { SetCrystal(crystals[pick(0, 7)]); }, [&] { page.SetSettings(randomRecord()); },
+               [&] { page.SetSettings(page.GetSettings()); },  // what a save and a load do
+           },
+           [&] { ExpectPageShowsItsRegisters(); });
   EXPECT_TRUE(prompter.entries.empty());
 }
 
