@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/MainDialog.h"
-#include "bench/SilentPrompter.h"
+#include "core/Prompter.h"
 #include "peripherals/spi/SpiPage.h"
 #include "peripherals/usart/UsartPage.h"
 

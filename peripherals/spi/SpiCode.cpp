@@ -22,9 +22,11 @@ SpiRegisters ComputeSpiRegisters(const SpiSettings& s) {
 
 CodeFragment GenerateSpiCode(const SpiSettings& s, const std::string& /*device*/) {
   SpiRegisters r = ComputeSpiRegisters(s);
-  std::string text = Format(
-      "void spi_init(void)\r\n{\r\n //spi初始化\r\n SPCR = 0x%02X;\r\n SPSR = 0x%02X;\r\n}\r\n",
-      unsigned{r.spcr}, unsigned{r.spsr});
+  CodeFragment fragment;
+  fragment.initFunction = "spi_init";
+  std::string text =
+      Format("void %s(void)\r\n{\r\n //spi初始化\r\n SPCR = 0x%02X;\r\n SPSR = 0x%02X;\r\n}\r\n",
+             fragment.initFunction.c_str(), unsigned{r.spcr}, unsigned{r.spsr});
   text += kPieceEnd;
   if (s.interruptEnable != 0) {
     text +=
@@ -40,8 +42,10 @@ CodeFragment GenerateSpiCode(const SpiSettings& s, const std::string& /*device*/
       "//功能:使用SPI接收一个字节\r\nuchar spi_read(void)\r\n{\r\n SPDR = 0x00;\r\n"
       " while(!(SPSR & BIT(SPIF)));\r\n return SPDR;\r\n}\r\n";
   text += kPieceEnd;
-  return {std::move(text),
-          {"//SPI函数\r\nvoid spi_write(uchar sData);\r\nuchar spi_read(void);\r\n"}};
+  fragment.text = std::move(text);
+  fragment.declarations = {
+      "//SPI函数\r\nvoid spi_write(uchar sData);\r\nuchar spi_read(void);\r\n"};
+  return fragment;
 }
 
 }  // namespace megainit

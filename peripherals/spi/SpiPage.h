@@ -37,7 +37,6 @@ class SpiPage : public RecordPage<SpiSettings> {
   SpiSettings GetSettings() override;
   void SetSettings(const SpiSettings& settings) override;
   void OnCrystalChanged(double mhz) override;
-  std::string_view SettingsKey() const override { return "spi"; }
   CodeFragment GenerateCode(const std::string& device) override;
 
  private:

@@ -29,10 +29,12 @@ Timer0Registers ComputeTimer0Registers(const Timer0Settings& s, const std::strin
 CodeFragment GenerateTimer0Code(const Timer0Settings& s, const std::string& device) {
   Timer0Registers r = ComputeTimer0Registers(s, device);
   bool compareUnit = HasCompareUnit(device);
+  CodeFragment fragment;
+  fragment.initFunction = "timer0_init";
   std::string text = Format(
-      "//定时器T0初始化\r\nvoid timer0_init(void)\r\n{\r\n TCCR0  = 0x00;//停止定时器\r\n"
+      "//定时器T0初始化\r\nvoid %s(void)\r\n{\r\n TCCR0  = 0x00;//停止定时器\r\n"
       " TCNT0  = 0x%02X;//初始值\r\n",
-      unsigned{r.tcnt0});
+      fragment.initFunction.c_str(), unsigned{r.tcnt0});
   if (compareUnit) text += Format(" OCR0   = 0x%02X;//匹配值\r\n", unsigned{r.ocr0});
   text += Format(" TIMSK |= 0x%02X;//中断允许\r\n TCCR0  = 0x%02X;//启动定时器\r\n}\r\n",
                  unsigned{r.timsk}, unsigned{r.tccr0});
@@ -50,7 +52,8 @@ CodeFragment GenerateTimer0Code(const Timer0Settings& s, const std::string& devi
         unsigned{r.tcnt0});
     text += kPieceEnd;
   }
-  return {std::move(text), {}};
+  fragment.text = std::move(text);
+  return fragment;
 }
 
 }  // namespace megainit

@@ -29,12 +29,14 @@ UsartRegisters ComputeUsartRegisters(const UsartSettings& s) {
 
 CodeFragment GenerateUsartCode(const UsartSettings& s, const std::string& /*device*/) {
   UsartRegisters r = ComputeUsartRegisters(s);
+  CodeFragment fragment;
+  fragment.initFunction = "usart_init";
   std::string text = Format(
-      "//串口通信初始化\r\nvoid usart_init(void)\r\n{\r\n UCSRB = 0x00;//禁止中断\r\n"
+      "//串口通信初始化\r\nvoid %s(void)\r\n{\r\n UCSRB = 0x00;//禁止中断\r\n"
       " UCSRA = 0x%02X;\r\n UCSRC = BIT(URSEL) | 0x%02X;\r\n UBRRL = 0x%02X;\r\n"
       " UBRRH = 0x%02X;\r\n UCSRB = 0x%02X;\r\n}\r\n",
-      unsigned{r.ucsra}, unsigned{r.ucsrc}, unsigned{r.ubrrl}, unsigned{r.ubrrh},
-      unsigned{r.ucsrb});
+      fragment.initFunction.c_str(), unsigned{r.ucsra}, unsigned{r.ucsrc}, unsigned{r.ubrrl},
+      unsigned{r.ubrrh}, unsigned{r.ucsrb});
   text += kPieceEnd;
   if (s.rxcie != 0) {
     text +=
@@ -54,7 +56,8 @@ CodeFragment GenerateUsartCode(const UsartSettings& s, const std::string& /*devi
         "void usart_tx_isr(void)\r\n{\r\n}\r\n";
     text += kPieceEnd;
   }
-  return {std::move(text), {}};
+  fragment.text = std::move(text);
+  return fragment;
 }
 
 }  // namespace megainit

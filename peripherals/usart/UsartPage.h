@@ -39,7 +39,6 @@ class UsartPage : public RecordPage<UsartSettings> {
   UsartSettings GetSettings() override;
   void SetSettings(const UsartSettings& settings) override;
   void OnCrystalChanged(double mhz) override;
-  std::string_view SettingsKey() const override { return "usart"; }
   CodeFragment GenerateCode(const std::string& device) override;
 
  private:

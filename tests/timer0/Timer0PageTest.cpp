@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PageTable.h"
 #include "core/Format.h"
 #include "peripherals/timer0/Timer0Page.h"
 #include "support/RecordingPrompter.h"
@@ -678,7 +679,7 @@ TEST_F(Timer0PageTest, RecordRoundTrip) {
   page.UserClick(P::kOverflowCheck);
   page.UserClick(P::kCompareCheck);
   page.UserClick(P::kForceCheck);
-  EXPECT_EQ(page.SettingsKey(), "t0");
+  EXPECT_STREQ(RowOf(PageId::kTimer0).settingsKey, "t0");
   EXPECT_EQ(page.SettingsSize(), 56u);
   Bytes record = page.SettingsRecord();
   Timer0Settings saved = Timer0Settings::Unpack(record);

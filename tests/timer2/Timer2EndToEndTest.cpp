@@ -82,6 +82,7 @@ struct Target {
 class Timer2Compiles : public testing::TestWithParam<Target> {};
 
 TEST_P(Timer2Compiles, WithStubsAndAsynchronousClock) {
+  MEGAINIT_SKIP_WITHOUT_AVR_GCC();
   const Target& t = GetParam();
   test::Workbench bench;
   bench.PickDevice(t.device);
@@ -116,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(AllTargets, Timer2Compiles,
 
 // Both 8-bit timers in one source: each keeps the other's TIMSK bits.
 TEST(Timer0AndTimer2, CompileTogetherOnEveryDevice) {
+  MEGAINIT_SKIP_WITHOUT_AVR_GCC();
   for (const char* device : {"M8", "M16", "M32"}) {
     for (const char* dialect : {"GCC", "ICC"}) {
       test::Workbench bench;

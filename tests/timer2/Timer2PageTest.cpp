@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PageTable.h"
 #include "core/Format.h"
 #include "peripherals/timer2/Timer2Page.h"
 #include "support/RecordingPrompter.h"
@@ -396,7 +397,7 @@ TEST_F(Timer2PageTest, RecordRoundTrip) {
   page.UserSelect(P::kOutputList, 1);
   page.UserClick(P::kCompareCheck);
   Bytes record = page.SettingsRecord();
-  EXPECT_EQ(page.SettingsKey(), "t2");
+  EXPECT_STREQ(RowOf(PageId::kTimer2).settingsKey, "t2");
   EXPECT_EQ(page.SettingsSize(), 72u);
   Timer2Settings saved = Timer2Settings::Unpack(record);
   EXPECT_EQ(saved.async, 1);

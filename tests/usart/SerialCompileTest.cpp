@@ -20,6 +20,7 @@ struct Target {
 
 class SerialPagesCompile : public testing::TestWithParam<Target> {
  protected:
+  void SetUp() override { MEGAINIT_SKIP_WITHOUT_AVR_GCC(); }
   SerialPagesCompile() {
     bench.PickDevice(GetParam().device);
     bench.PickDialect(GetParam().dialect);

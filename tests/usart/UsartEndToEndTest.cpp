@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/PageAction.h"
 #include "peripherals/usart/UsartPage.h"
 #include "support/CliRoundTrip.h"
 #include "support/Workbench.h"
@@ -36,7 +37,6 @@ class UsartEndToEnd : public testing::Test {
 TEST_F(UsartEndToEnd, RegisteredUnderItsTitleAndToldOfTheCrystal) {
   EXPECT_EQ(bench.dialog.PageByTitle("串口通信"), &page());
   EXPECT_FALSE(page().IsPlaceholder());
-  EXPECT_EQ(page().SettingsKey(), "usart");
   EXPECT_EQ(page().Text(P::kBaudMessage),
             "可产生的波特率范围为122 bit~ 500.000 Kbit\r最接近的波特率为19.230 kbit/s,误差为0.16%");
   bench.PickCrystal("11.0592");
@@ -131,6 +131,26 @@ TEST_F(UsartEndToEnd, CommandLineSavesTheRecordBackAndShowsTheTypedRate) {
                   "\n1094\tlabel\t可产生的波特率范围为244 bit~ 1000.000 Kbit\\r最接近的波特率为"
                   "26.315 kbit/s,误差为0.85%\t-\t1\n"))
       << show.out;
+}
+
+// The command line types into the baud field as the user does; the lists beside it take
+// no typing.
+TEST_F(UsartEndToEnd, CommandLineActionsTypeIntoTheBaudField) {
+  for (auto [text, applied] :
+       {std::pair{"串口通信:type 1011 26092", true}, std::pair{"串口通信:select 1011 6", true},
+        std::pair{"串口通信:type 1009 3", false}}) {
+    cli::PageAction action;
+    std::string error;
+    ASSERT_TRUE(cli::ParsePageAction(text, action, error)) << error;
+    EXPECT_EQ(cli::ApplyPageAction(bench.dialog, action, error), applied) << text << ": " << error;
+    if (std::string(text).ends_with("26092")) {
+      EXPECT_EQ(page().Text(P::kBaudCombo), "26092");
+      EXPECT_EQ(
+          page().Text(P::kBaudMessage),
+          "可产生的波特率范围为122 bit~ 500.000 Kbit\r最接近的波特率为26.315 kbit/s,误差为0.85%");
+    }
+  }
+  EXPECT_EQ(page().Text(P::kBaudCombo), "9600");
 }
 
 }  // namespace
