@@ -61,9 +61,30 @@ std::string TimerTexts() {
   return texts + bench.Generate();
 }
 
+// The SPI clock line and the USART baud message and synchronous note.
+std::string SerialTexts() {
+  Workbench bench;
+  bench.Use("SPI");
+  bench.Use("串口通信");
+  bench.PickCrystal("14.7456");
+  Page& usart = bench.dialog.page(PageId::kUsart);
+  usart.UserType(1011, "115200");
+  std::string texts = bench.dialog.page(PageId::kSpi).Text(1031) + "\n" + usart.Text(1094);
+  usart.UserSelect(1002, 1);
+  return texts + "\n" + usart.Text(1095) + "\n" + usart.Text(1094) + "\n";
+}
+
+TEST_F(CommaLocale, SerialPageFiguresHaveTheSameBytes) {
+  std::string underComma = SerialTexts();
+  ASSERT_NE(underComma.find("3686.4 KHz"), std::string::npos) << underComma;
+  std::setlocale(LC_ALL, "C");
+  EXPECT_EQ(underComma, SerialTexts());
+}
+
 TEST_F(CommaLocale, GeneratedSourceAndPageFiguresHaveTheSameBytes) {
   std::string underComma = GenerateAll() + TimerTexts();
-  ASSERT_NE(underComma.find("周期2048.00 us"), std::string::npos) << "the figures must hold decimals";
+  ASSERT_NE(underComma.find("周期2048.00 us"), std::string::npos)
+      << "the figures must hold decimals";
   std::setlocale(LC_ALL, "C");
   EXPECT_EQ(underComma, GenerateAll() + TimerTexts());
 }
