@@ -3,7 +3,10 @@
 // stand-in headers in tests/support/icc (the ImageCraft names mapped onto avr-libc).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
+#include <vector>
 
 namespace megainit::test {
 
@@ -30,5 +33,23 @@ bool AvrGccAvailable();
 // so every compile test covers all three dialects.
 AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string& device,
                                    Dialect dialect);
+
+// A device and a dialect as the main window's lists name them ("M8", "GCC").
+struct CompileTarget {
+  const char* device;
+  const char* dialect;
+
+  Dialect dialectKind() const {
+    return std::string(dialect) == "GCC" ? Dialect::kGcc : Dialect::kIcc;
+  }
+};
+
+// Every device in both dialects, for INSTANTIATE_TEST_SUITE_P with TargetName.
+inline const std::vector<CompileTarget> kEveryTarget{{"M8", "GCC"}, {"M16", "GCC"}, {"M32", "GCC"},
+                                                     {"M8", "ICC"}, {"M16", "ICC"}, {"M32", "ICC"}};
+
+inline std::string TargetName(const testing::TestParamInfo<CompileTarget>& info) {
+  return std::string(info.param.device) + info.param.dialect;
+}
 
 }  // namespace megainit::test

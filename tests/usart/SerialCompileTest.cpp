@@ -13,12 +13,7 @@
 namespace megainit::test {
 namespace {
 
-struct Target {
-  const char* device;
-  const char* dialect;
-};
-
-class SerialPagesCompile : public testing::TestWithParam<Target> {
+class SerialPagesCompile : public testing::TestWithParam<CompileTarget> {
  protected:
   void SetUp() override { MEGAINIT_SKIP_WITHOUT_AVR_GCC(); }
   SerialPagesCompile() {
@@ -27,8 +22,8 @@ class SerialPagesCompile : public testing::TestWithParam<Target> {
     bench.Use("PORT");
   }
   void ExpectCompiles(const std::string& source) {
-    Dialect dialect = std::string(GetParam().dialect) == "GCC" ? Dialect::kGcc : Dialect::kIcc;
-    AvrCompileResult result = CompileWithAvrGcc(source, GetParam().device, dialect);
+    AvrCompileResult result =
+        CompileWithAvrGcc(source, GetParam().device, GetParam().dialectKind());
     EXPECT_TRUE(result.ok) << result.command << "\n" << result.output << "\n" << source;
   }
 
@@ -68,13 +63,8 @@ TEST_P(SerialPagesCompile, UsartWithEveryStub) {
   ExpectCompiles(source);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllTargets, SerialPagesCompile,
-                         testing::Values(Target{"M8", "GCC"}, Target{"M16", "GCC"},
-                                         Target{"M32", "GCC"}, Target{"M8", "ICC"},
-                                         Target{"M16", "ICC"}, Target{"M32", "ICC"}),
-                         [](const auto& info) {
-                           return std::string(info.param.device) + info.param.dialect;
-                         });
+INSTANTIATE_TEST_SUITE_P(AllTargets, SerialPagesCompile, testing::ValuesIn(kEveryTarget),
+                         TargetName);
 
 }  // namespace
 }  // namespace megainit::test
