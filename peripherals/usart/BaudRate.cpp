@@ -31,17 +31,17 @@ std::int32_t BaudOf(const BaudClock& clock, std::int32_t ubrr) {
 
 std::string BaudMessage(const BaudClock& clock, std::int32_t ubrr, std::int32_t wanted) {
   std::int32_t nearest = BaudOf(clock, ubrr);
-  std::int64_t off = static_cast<std::int64_t>(wanted) - nearest;
-  double error = static_cast<double>(off < 0 ? -off : off) / wanted;
   // The rate of UBRR 4095 unrounded; times 4.096 it is the highest rate in Kbit/s.
   double lowest = clock.crystalHz * (1.0 / (clock.divisor * 4096));
-  int lowestShown = static_cast<int>(lowest + 0.5);
-  if (nearest > 1000) {
-    return Format("可产生的波特率范围为%d bit~ %.3f Kbit\r最接近的波特率为%.3f kbit/s,误差为%.2f%%",
-                  lowestShown, lowest * 4.096, nearest * 0.001, error * 100.0);
+  std::string text = Format("可产生的波特率范围为%d bit~ %.3f Kbit\r最接近的波特率为",
+                            static_cast<int>(lowest + 0.5), lowest * 4.096);
+  text += nearest > 1000 ? Format("%.3f kbit/s", nearest * 0.001)
+                         : Format("%d bit/s", static_cast<int>(nearest));
+  if (wanted > 0) {
+    std::int64_t off = static_cast<std::int64_t>(wanted) - nearest;
+    text += Format(",误差为%.2f%%", static_cast<double>(off < 0 ? -off : off) / wanted * 100.0);
   }
-  return Format("可产生的波特率范围为%d bit~ %.3f Kbit\r最接近的波特率为%d bit/s,误差为%.2f%%",
-                lowestShown, lowest * 4.096, static_cast<int>(nearest), error * 100.0);
+  return text;
 }
 
 }  // namespace megainit

@@ -129,11 +129,13 @@ UsartSettings UsartPage::GetSettings() {
   return s;
 }
 
-// UBRR keeps the 12 bits the chip has. The wanted rate reaches the page only through
-// the search, so a record whose rate is no rate keeps the page's last accepted one.
+// UBRR keeps the 12 bits the chip has. A record whose rate is no rate (0 or below) keeps
+// its UBRR, and the page takes that rate too: the record then saves back as it was
+// loaded, and the message, with no rate to compare against, has no error figure.
 void UsartPage::SetSettings(const UsartSettings& settings) {
   for (const CheckField& c : kChecks) state_.*c.field = settings.*c.field;
   state_.ubrr = UbrrBits(settings.ubrr);
+  if (settings.baud <= 0) state_.baud = settings.baud;
   Select(kPolarityList, settings.polarity);
   Select(kSizeList, settings.charSize);
   Select(kModeList, settings.mode);

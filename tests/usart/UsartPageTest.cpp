@@ -22,16 +22,21 @@ const char* const kParityNotes[] = {"你没有使用校验位", "该位保留,�
                                     "偶校验是把要发送的每一位都异或得到的结果",
                                     "奇校验是把要发送的每一位都异或后取反得到的结果"};
 
-std::string Message(int lowest, double highestK, int nearest, double errorPercent) {
+// The message for a range, the rate UBRR makes and, when there is a wanted rate, the
+// error against it.
+std::string Message(int lowest, double highestK, int nearest, int wanted) {
   char text[160];
-  if (nearest > 1000) {
-    std::snprintf(text, sizeof text,
-                  "可产生的波特率范围为%d bit~ %.3f Kbit\r最接近的波特率为%.3f kbit/s,误差为%.2f%%",
-                  lowest, highestK, nearest / 1000.0, errorPercent);
-  } else {
-    std::snprintf(text, sizeof text,
-                  "可产生的波特率范围为%d bit~ %.3f Kbit\r最接近的波特率为%d bit/s,误差为%.2f%%",
-                  lowest, highestK, nearest, errorPercent);
+  int n = nearest > 1000
+              ? std::snprintf(text, sizeof text,
+                              "可产生的波特率范围为%d bit~ %.3f Kbit\r最接近的波特率为%.3f kbit/s",
+                              lowest, highestK, nearest / 1000.0)
+              : std::snprintf(text, sizeof text,
+                              "可产生的波特率范围为%d bit~ %.3f Kbit\r最接近的波特率为%d bit/s",
+                              lowest, highestK, nearest);
+  if (wanted > 0) {
+    double error = (wanted > nearest ? wanted - nearest : nearest - wanted) / double(wanted);
+    std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), ",误差为%.2f%%",
+                  error * 100.0);
   }
   return text;
 }
@@ -101,16 +106,21 @@ class UsartPageTest : public testing::Test {
     int nearest = crystalHz / (k * (ubrr + 1));
     double lowest = crystalHz / (k * 4096.0);
     int wanted = page.GetSettings().baud;
-    ASSERT_GT(wanted, 0);
-    double error =
-        (wanted > nearest ? wanted - nearest : nearest - wanted) / static_cast<double>(wanted);
     EXPECT_EQ(page.Text(P::kBaudMessage),
-              Message(static_cast<int>(lowest + 0.5), lowest * 4.096, nearest, error * 100.0))
+              Message(static_cast<int>(lowest + 0.5), lowest * 4.096, nearest, wanted))
         << "UBRR " << ubrr << ", k " << k << ", wanted " << wanted;
     // The wanted rate is what the field says, whenever the field holds a rate.
     if (std::optional<std::int32_t> typed = WantedBaud(page.Text(P::kBaudCombo))) {
       EXPECT_EQ(wanted, *typed) << page.Text(P::kBaudCombo);
     }
+  }
+
+  UsartSettings LoadedInFreshPage(const UsartSettings& settings) {
+    UsartPage fresh(prompter);
+    fresh.Create();
+    fresh.OnCrystalChanged(crystalHz / 1000000.0);
+    fresh.SetSettings(settings);
+    return fresh.GetSettings();
   }
 
   test::RecordingPrompter prompter;
@@ -351,8 +361,9 @@ TEST_F(UsartPageTest, LoadingSearchesAgainForTheCurrentCrystal) {
   ExpectPageShowsItsRegisters();
 }
 
-// A record whose rate is no rate keeps its UBRR (to the chip's 12 bits) and the page's
-// last accepted rate; a list index outside its list leaves the list without a selection.
+// A record whose rate is no rate keeps its UBRR (to the chip's 12 bits) and that rate,
+// so it saves back as loaded; the message has no error figure then. A list index outside
+// its list leaves the list without a selection.
 TEST_F(UsartPageTest, HandEditedRecords) {
   UsartSettings s = LoadedRecord();
   s.baud = 0;
@@ -362,8 +373,16 @@ TEST_F(UsartPageTest, HandEditedRecords) {
   EXPECT_EQ(page.Text(P::kBaudCombo), "0");
   UsartSettings shown = page.GetSettings();
   EXPECT_EQ(shown.ubrr, 0x033);
-  EXPECT_EQ(shown.baud, 9600);
+  EXPECT_EQ(shown.baud, 0);
+  EXPECT_EQ(page.Text(P::kBaudMessage),
+            "可产生的波特率范围为122 bit~ 500.000 Kbit\r最接近的波特率为9.615 kbit/s");
   ExpectPageShowsItsRegisters();
+  page.UserType(P::kBaudCombo, "abc");  // still no rate: nothing changes
+  EXPECT_EQ(page.GetSettings(), shown);
+  page.SetSettings(shown);
+  EXPECT_EQ(page.GetSettings(), shown);
+  page.UserType(P::kBaudCombo, "9600");
+  EXPECT_EQ(page.GetSettings().ubrr, 51);
 
   s = LoadedRecord();
   s.mode = 2;
@@ -409,8 +428,16 @@ TEST_F(UsartPageTest, RandomActionsAndRecordsKeepThePageTrueToTheCode) {
                  page.UserType(P::kBaudCombo, pick(0, 1) == 0 ? texts[pick(0, 9)]
                                                               : std::to_string(pick(1, 600000)));
                },
-               [&] { SetCrystal(crystals[pick(0, 7)]); }, [&] { page.SetSettings(randomRecord()); },
+               [&] { SetCrystal(crystals[pick(0, 7)]); },
+               [&] { page.SetSettings(randomRecord()); },
                [&] { page.SetSettings(page.GetSettings()); },  // what a save and a load do
+               [&] {
+                 // Any record, loaded into a fresh window's page and saved, loads and
+                 // saves back the same.
+                 UsartSettings saved =
+                     LoadedInFreshPage(pick(0, 1) == 0 ? page.GetSettings() : randomRecord());
+                 EXPECT_EQ(LoadedInFreshPage(saved), saved);
+               },
            },
            [&] { ExpectPageShowsItsRegisters(); });
   EXPECT_TRUE(prompter.entries.empty());
