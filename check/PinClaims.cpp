@@ -1,9 +1,14 @@
 #include "check/PinClaims.h"
 
+#include "peripherals/adc/AdcCode.h"
+#include "peripherals/adc/AdcPage.h"
+#include "peripherals/comparator/ComparatorCode.h"
+#include "peripherals/comparator/ComparatorPage.h"
 #include "peripherals/extint/ExtIntPage.h"
 #include "peripherals/timer0/Timer0Page.h"
 #include "peripherals/timer2/Timer2Page.h"
 #include "peripherals/timer8/Timer8Texts.h"
+#include "peripherals/twi/TwiPage.h"
 
 namespace megainit {
 namespace {
@@ -63,15 +68,52 @@ void ExtIntClaims(MainDialog& dialog, Claims& claims) {
     claims.Add(PinFunction::kInt2, PinNeed::kInput, PageId::kExtInt, ExtIntPage::kInt2List);
 }
 
+// The pins of the channel adc_init selects, whether or not the converter is enabled yet.
+void AdcClaims(MainDialog& dialog, Claims& claims) {
+  AdcSettings s = AdcSettings::Unpack(dialog.page(PageId::kAdc).SettingsRecord());
+  AdcPins pins =
+      AdcPinsOf(AdcListIndex(s.channel, AdcChannelItems(claims.device())), claims.device());
+  // An offset measurement reads one pin as both inputs.
+  int negative = pins.negative == pins.positive ? -1 : pins.negative;
+  for (int pin : {pins.positive, negative}) {
+    if (pin >= 0) {
+      claims.Add(AdcChannelPin(pin), PinNeed::kAnalog, PageId::kAdc, AdcPage::kChannelList);
+    }
+  }
+}
+
+// A comparator that is not disabled reads AIN0 (unless the band-gap replaces it) and
+// AIN1 or the ADC channel the multiplexer selects.
+void ComparatorClaims(MainDialog& dialog, Claims& claims) {
+  ComparatorSettings s =
+      ComparatorSettings::Unpack(dialog.page(PageId::kComparator).SettingsRecord());
+  if (s.disabled != 0) return;
+  if (s.bandGap == 0) {
+    claims.Add(PinFunction::kAin0, PinNeed::kAnalog, PageId::kComparator,
+               ComparatorPage::kBandGapCheck);
+  }
+  int channel = ComputeComparatorRegisters(s).adcChannel;
+  claims.Add(channel < 0 ? PinFunction::kAin1 : AdcChannelPin(channel), PinNeed::kAnalog,
+             PageId::kComparator, ComparatorPage::kNegativeInputList);
+}
+
+// With TWEN the TWI takes SCL and SDA over from the port.
+void TwiClaims(MainDialog& dialog, Claims& claims) {
+  TwiSettings s = TwiSettings::Unpack(dialog.page(PageId::kTwi).SettingsRecord());
+  if (s.twen == 0) return;
+  claims.Add(PinFunction::kScl, PinNeed::kTaken, PageId::kTwi, TwiPage::kEnableCheck);
+  claims.Add(PinFunction::kSda, PinNeed::kTaken, PageId::kTwi, TwiPage::kEnableCheck);
+}
+
 struct PageClaims {
   PageId page;
   void (*collect)(MainDialog&, Claims&);
 };
 
 constexpr PageClaims kPageClaims[] = {
-    {PageId::kTimer0, Timer0Claims},
-    {PageId::kTimer2, Timer2Claims},
-    {PageId::kExtInt, ExtIntClaims},
+    {PageId::kTimer0, Timer0Claims},         {PageId::kTimer2, Timer2Claims},
+    {PageId::kExtInt, ExtIntClaims},         {PageId::kAdc, AdcClaims},
+    {PageId::kComparator, ComparatorClaims}, {PageId::kTwi, TwiClaims},
 };
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(SpiEndToEnd, CommandLineSavesTheRecordBack) {
   page().UserSelect(P::kModeList, 2);
   page().UserSelect(P::kPrescalerList, 2);
   ASSERT_EQ(page().Text(P::kClockLine), "SPI时钟频率为460.8 KHz");
-  ExpectCliSavesThePageBack(bench, "SPI");
+  ExpectCliSaveRoundTrip(bench, "SPI");
 }
 
 }  // namespace

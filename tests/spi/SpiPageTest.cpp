@@ -9,9 +9,9 @@
 
 #include "peripherals/spi/SpiClock.h"
 #include "peripherals/spi/SpiPage.h"
-#include "support/FragmentValue.h"
 #include "support/RandomWalk.h"
 #include "support/RecordingPrompter.h"
+#include "support/SourceReading.h"
 
 namespace megainit {
 namespace {
@@ -40,8 +40,8 @@ class SpiPageTest : public testing::Test {
   // the data sheet's bit layout of SPCR and SPSR.
   void ExpectPageShowsItsRegisters() {
     std::string text = page.GenerateCode("M32").text;
-    int spcr = test::FragmentValue(text, " SPCR = 0x");
-    int spsr = test::FragmentValue(text, " SPSR = 0x");
+    int spcr = test::HexAfter(text, " SPCR = 0x");
+    int spsr = test::HexAfter(text, " SPSR = 0x");
     auto bit = [](int value, int mask) { return (value & mask) != 0; };
     EXPECT_EQ(page.IsChecked(P::kInterruptCheck), bit(spcr, 0x80));
     EXPECT_EQ(page.Text(P::kInterruptBox),

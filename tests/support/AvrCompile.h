@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ bool AvrGccAvailable();
 // so every compile test covers all three dialects.
 AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string& device,
                                    Dialect dialect);
+// Compiles the source in its own dialect only, keeping the linked program at elf (for a
+// simulator to run).
+AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string& device,
+                                   Dialect dialect, const std::filesystem::path& elf);
 
 // A device and a dialect as the main window's lists name them ("M8", "GCC").
 struct CompileTarget {

@@ -1,6 +1,5 @@
-// A page's record through a settings file and `megainit-cli save`: the window saves its
-// configuration, the CLI loads that file and saves it again, and the file it wrote must
-// show the same page and generate the same source as the window did.
+// A configuration saved from the window and written again by `megainit-cli save --from`
+// loads back to the same page (`show --page`) and the same source (`generate`).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,23 +15,28 @@
 
 namespace megainit::test {
 
-inline void ExpectCliSavesThePageBack(Workbench& bench, const std::string& title) {
+inline void ExpectCliSaveRoundTrip(Workbench& bench, const std::string& title) {
   TempDir dir;
-  std::string before = (dir / "before.avr").string();
-  std::string after = (dir / "after.avr").string();
+  std::string original = (dir / "original.avr").string();
+  std::string copy = (dir / "copy.avr").string();
   std::string error;
-  ASSERT_TRUE(SaveSettings(bench.dialog, before, &error)) << error;
-  CliRun save = RunCli({"save", after, "--from", before});
+  ASSERT_TRUE(SaveSettings(bench.dialog, original, &error)) << error;
+  CliRun save = RunCli({"save", copy, "--from", original});
   ASSERT_EQ(save.status, 0) << save.err;
+  EXPECT_EQ(save.err, "");
 
+  Page* page = bench.dialog.PageByTitle(title);
+  ASSERT_NE(page, nullptr) << title;
   std::ostringstream shown;
-  cli::ShowPage(title, *bench.dialog.PageByTitle(title), shown);
-  CliRun show = RunCli({"show", after, "--page", title});
+  cli::ShowPage(title, *page, shown);
+  CliRun show = RunCli({"show", copy, "--page", title});
   EXPECT_EQ(show.status, 0) << show.err;
   EXPECT_EQ(show.out, shown.str());
+  EXPECT_EQ(show.err, "");
+
   for (const char* dialect : {"GCC", "ICC"}) {
     bench.PickDialect(dialect);
-    CliRun generate = RunCli({"generate", after, "--dialect", dialect});
+    CliRun generate = RunCli({"generate", copy, "--dialect", dialect});
     EXPECT_EQ(generate.status, 0) << generate.err;
     EXPECT_EQ(generate.out, bench.Generate()) << dialect;
   }

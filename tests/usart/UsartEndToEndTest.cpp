@@ -119,7 +119,7 @@ TEST_F(UsartEndToEnd, CommandLineSavesTheRecordBackAndShowsTheTypedRate) {
   page().UserClick(P::kU2xCheck);
   page().UserSelect(P::kStopList, 1);
   page().UserType(P::kBaudCombo, "26092");
-  ExpectCliSavesThePageBack(bench, "串口通信");
+  ExpectCliSaveRoundTrip(bench, "串口通信");
 
   TempDir dir;
   std::string file = (dir / "usart.avr").string();

@@ -9,9 +9,9 @@
 
 #include "peripherals/usart/BaudRate.h"
 #include "peripherals/usart/UsartPage.h"
-#include "support/FragmentValue.h"
 #include "support/RandomWalk.h"
 #include "support/RecordingPrompter.h"
+#include "support/SourceReading.h"
 
 namespace megainit {
 namespace {
@@ -60,11 +60,11 @@ class UsartPageTest : public testing::Test {
   // 16 without; the field layout of UCSRA, UCSRB and UCSRC.
   void ExpectPageShowsItsRegisters() {
     std::string text = page.GenerateCode("M32").text;
-    int ucsra = test::FragmentValue(text, " UCSRA = 0x");
-    int ucsrc = test::FragmentValue(text, " UCSRC = BIT(URSEL) | 0x");
-    int ubrrl = test::FragmentValue(text, " UBRRL = 0x");
-    int ubrrh = test::FragmentValue(text, " UBRRH = 0x");
-    int ucsrb = test::FragmentValue(text, ";\r\n UCSRB = 0x");
+    int ucsra = test::HexAfter(text, " UCSRA = 0x");
+    int ucsrc = test::HexAfter(text, " UCSRC = BIT(URSEL) | 0x");
+    int ubrrl = test::HexAfter(text, " UBRRL = 0x");
+    int ubrrh = test::HexAfter(text, " UBRRH = 0x");
+    int ucsrb = test::HexAfter(text, ";\r\n UCSRB = 0x");
     EXPECT_EQ(ubrrh & 0xF0, 0) << "UBRRH must not reach URSEL";
     EXPECT_EQ(ucsra & ~0x03, 0);
     auto bit = [](int value, int mask) { return (value & mask) != 0; };
