@@ -9,6 +9,7 @@
 #include "peripherals/port/PortPage.h"
 #include "peripherals/spi/SpiPage.h"
 #include "peripherals/timer0/Timer0Page.h"
+#include "peripherals/timer1/Timer1Page.h"
 #include "peripherals/timer2/Timer2Page.h"
 #include "peripherals/twi/TwiPage.h"
 #include "peripherals/usart/UsartPage.h"
@@ -26,7 +27,7 @@ const std::array<PageRow, kPageCount> kPageTable{{
     {P::kAdc,        "ADC",           129, 1006, "ADC",           F::kAdc,         "adc",   MakePage<AdcPage>},
     {P::kSpi,        "SPI",           131, 1007, "SPI",           F::kSpi,         "spi",   MakePage<SpiPage>},
     {P::kTimer0,     "Timer0",        143, 1029, "Timer0",        F::kTimer0,      "t0",    MakePage<Timer0Page>},
-    {P::kTimer1,     "Timer1",        144, 1040, "Timer1",        F::kTimer1,      "t1",    MakePage<PlaceholderPage>},
+    {P::kTimer1,     "Timer1",        144, 1040, "Timer1",        F::kTimer1,      "t1",    MakePage<Timer1Page>},
     {P::kTimer2,     "Timer2",        145, 1041, "Timer2",        F::kTimer2,      "t2",    MakePage<Timer2Page>},
     {P::kPort,       "PORT",          149, 1030, "Port",          F::kPort,        "port",  MakePage<PortPage>},
     {P::kExtInt,     "外中断",        150, 1009, "外中断",        F::kExtInt,      "int",   MakePage<ExtIntPage>},

@@ -6,6 +6,8 @@
 #include "peripherals/comparator/ComparatorPage.h"
 #include "peripherals/extint/ExtIntPage.h"
 #include "peripherals/timer0/Timer0Page.h"
+#include "peripherals/timer1/Timer1Mode.h"
+#include "peripherals/timer1/Timer1Page.h"
 #include "peripherals/timer2/Timer2Page.h"
 #include "peripherals/timer8/Timer8Texts.h"
 #include "peripherals/twi/TwiPage.h"
@@ -55,6 +57,34 @@ void Timer2Claims(MainDialog& dialog, Claims& claims) {
   if (s.async != 0) {
     claims.Add(PinFunction::kTosc1, PinNeed::kTaken, PageId::kTimer2, Timer2Page::kAsyncCheck);
     claims.Add(PinFunction::kTosc2, PinNeed::kTaken, PageId::kTimer2, Timer2Page::kAsyncCheck);
+  }
+}
+
+// Timer1's compare outputs as the data sheet's COM1x tables have them: action 1 toggles
+// OC1A in the non-PWM modes and in WGM 9, 11 and 15 only, OC1B in the non-PWM modes only;
+// actions 2 and 3 drive the pin in every mode.
+bool Timer1OutputDrives(int mode, int action, bool channelA) {
+  if (action == 2 || action == 3) return true;
+  if (action != 1) return false;
+  bool pwm = timer1::IsFixedTopPwm(mode) || (mode >= 8 && mode <= 11) || mode == 14 || mode == 15;
+  if (!pwm) return true;
+  return channelA && (mode == 9 || mode == 11 || mode == 15);
+}
+
+void Timer1Claims(MainDialog& dialog, Claims& claims) {
+  Timer1Settings s = Timer1Settings::Unpack(dialog.page(PageId::kTimer1).SettingsRecord());
+  if (Timer1OutputDrives(s.mode, s.outputA, true)) {
+    claims.Add(PinFunction::kOc1a, PinNeed::kOutput, PageId::kTimer1, Timer1Page::kOutputAList);
+  }
+  if (Timer1OutputDrives(s.mode, s.outputB, false)) {
+    claims.Add(PinFunction::kOc1b, PinNeed::kOutput, PageId::kTimer1, Timer1Page::kOutputBList);
+  }
+  if (s.clockSource == 6 || s.clockSource == 7) {
+    claims.Add(PinFunction::kT1, PinNeed::kInput, PageId::kTimer1, Timer1Page::kClockList);
+  }
+  // Where ICR1 is TOP the capture input is off; elsewhere its interrupt reads ICP1.
+  if (s.ticie1 != 0 && !timer1::HasTopInIcr1(s.mode)) {
+    claims.Add(PinFunction::kIcp1, PinNeed::kInput, PageId::kTimer1, Timer1Page::kTicie1Check);
   }
 }
 
@@ -111,9 +141,10 @@ struct PageClaims {
 };
 
 constexpr PageClaims kPageClaims[] = {
-    {PageId::kTimer0, Timer0Claims},         {PageId::kTimer2, Timer2Claims},
-    {PageId::kExtInt, ExtIntClaims},         {PageId::kAdc, AdcClaims},
-    {PageId::kComparator, ComparatorClaims}, {PageId::kTwi, TwiClaims},
+    {PageId::kTimer0, Timer0Claims}, {PageId::kTimer1, Timer1Claims},
+    {PageId::kTimer2, Timer2Claims}, {PageId::kExtInt, ExtIntClaims},
+    {PageId::kAdc, AdcClaims},       {PageId::kComparator, ComparatorClaims},
+    {PageId::kTwi, TwiClaims},
 };
 
 }  // namespace
