@@ -10,46 +10,40 @@
 namespace megainit {
 namespace {
 
-// Each keystroke in the baud field runs the search and rebuilds the message.
-void BM_UsartBaudTyped(benchmark::State& state) {
+// Runs step(dialog, n) for n = 0, 1, 2, ... in a started window and keeps the text of
+// the control of that page that the step changes.
+template <class Step>
+void TimeStep(benchmark::State& state, PageId page, int shownId, Step step) {
   SilentPrompter prompter;
   MainDialog dialog(prompter);
   dialog.Initialize();
-  Page& page = dialog.page(PageId::kUsart);
-  bool odd = false;
+  int n = 0;
   for (auto _ : state) {
-    odd = !odd;
-    page.UserType(UsartPage::kBaudCombo, odd ? "9600" : "19200");
-    benchmark::DoNotOptimize(page.Text(UsartPage::kBaudMessage).data());
+    step(dialog, n++);
+    benchmark::DoNotOptimize(dialog.page(page).Text(shownId).data());
   }
+}
+
+// Each keystroke in the baud field runs the search and rebuilds the message.
+void BM_UsartBaudTyped(benchmark::State& state) {
+  TimeStep(state, PageId::kUsart, UsartPage::kBaudMessage, [](MainDialog& dialog, int n) {
+    dialog.page(PageId::kUsart).UserType(UsartPage::kBaudCombo, n % 2 == 0 ? "9600" : "19200");
+  });
 }
 BENCHMARK(BM_UsartBaudTyped);
 
 // A crystal change reaches every page that follows it, the USART's mode step included.
 void BM_CrystalChangeAllPages(benchmark::State& state) {
-  SilentPrompter prompter;
-  MainDialog dialog(prompter);
-  dialog.Initialize();
-  bool odd = false;
-  for (auto _ : state) {
-    odd = !odd;
-    dialog.UserSelect(MainDialog::kCrystalList, odd ? 14 : 11);
-    benchmark::DoNotOptimize(dialog.page(PageId::kUsart).Text(UsartPage::kBaudMessage).data());
-  }
+  TimeStep(state, PageId::kUsart, UsartPage::kBaudMessage, [](MainDialog& dialog, int n) {
+    dialog.UserSelect(MainDialog::kCrystalList, n % 2 == 0 ? 14 : 11);
+  });
 }
 BENCHMARK(BM_CrystalChangeAllPages);
 
 void BM_SpiPrescalerPick(benchmark::State& state) {
-  SilentPrompter prompter;
-  MainDialog dialog(prompter);
-  dialog.Initialize();
-  Page& page = dialog.page(PageId::kSpi);
-  int item = 0;
-  for (auto _ : state) {
-    item = (item + 1) % 4;
-    page.UserSelect(SpiPage::kPrescalerList, item);
-    benchmark::DoNotOptimize(page.Text(SpiPage::kClockLine).data());
-  }
+  TimeStep(state, PageId::kSpi, SpiPage::kClockLine, [](MainDialog& dialog, int n) {
+    dialog.page(PageId::kSpi).UserSelect(SpiPage::kPrescalerList, n % 4);
+  });
 }
 BENCHMARK(BM_SpiPrescalerPick);
 
@@ -58,7 +52,9 @@ void BM_GenerateSourceSerial(benchmark::State& state) {
   MainDialog dialog(prompter);
   dialog.Initialize();
   dialog.UserSelect(MainDialog::kDeviceList, 0);  // M8: renumbered and UART heads
-  for (int check : {1030, 1007, 1010}) dialog.function().UserClick(check);
+  for (PageId id : {PageId::kPort, PageId::kSpi, PageId::kUsart}) {
+    dialog.function().UserClick(RowOf(id).checkId);
+  }
   dialog.page(PageId::kSpi).UserClick(SpiPage::kInterruptCheck);
   Page& usart = dialog.page(PageId::kUsart);
   for (int id : {UsartPage::kRxcieCheck, UsartPage::kTxcieCheck, UsartPage::kUdrieCheck}) {
