@@ -2,6 +2,8 @@
 
 #include "app/SettingsFile.h"
 #include "codegen/GccTranslator.h"
+#include "codegen/IsrTranslator.h"
+#include "codegen/UserCode.h"
 #include "codegen/SourceAssembler.h"
 #include "core/Format.h"
 #include "settings/ConfigDirectory.h"
@@ -116,7 +118,12 @@ void MainDialog::GenerateSource() {
     }
   }
   std::string text = assembler.Finish();
-  if (Selection(kCompilerList) == 0) text = TranslateToGcc(text, currentDevice_);
+  if (sourceOptions_.userCodeMarkers) text = AddUserCodeMarkers(text);
+  if (sourceOptions_.isrDialect) {
+    text = TranslateToIsr(text, currentDevice_);
+  } else if (Selection(kCompilerList) == 0) {
+    text = TranslateToGcc(text, currentDevice_);
+  }
   code_->SetCodeText(std::move(text));
   tab_.SelectTab(tab_.GetTabCount() - 1);
 }

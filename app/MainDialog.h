@@ -17,6 +17,13 @@
 
 namespace megainit {
 
+// Output beyond the compiler list's two dialects, asked for on the command line; off,
+// the generated text is exactly the window's.
+struct SourceOptions {
+  bool isrDialect = false;       // avr-libc 2.x ISR() heads instead of the list's dialect
+  bool userCodeMarkers = false;  // marker lines around the places users write code
+};
+
 class MainDialog : public Dialog, public PageMsgSink {
  public:
   static constexpr int kCrystalList = 1001;
@@ -32,6 +39,7 @@ class MainDialog : public Dialog, public PageMsgSink {
 
   // The button "浏览代码".
   void GenerateSource();
+  void SetSourceOptions(SourceOptions options) { sourceOptions_ = options; }
   // The cancel command: hide, save the last configuration, then end the modal run.
   void Close();
   bool IsRunning() const { return running_; }
@@ -85,6 +93,7 @@ class MainDialog : public Dialog, public PageMsgSink {
   // Created on first use and kept, as the window keeps its two file dialogs.
   std::unique_ptr<CPathDialog> saveDialog_;
   std::unique_ptr<CPathDialog> loadDialog_;
+  SourceOptions sourceOptions_;
   bool loading_ = false;
   bool running_ = true;
   bool visible_ = true;

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/Validators.h"
 #include "core/Format.h"
 
 namespace megainit::cli {
@@ -27,14 +28,32 @@ bool PickListItem(MainDialog& dialog, int listId, const std::string& text, const
 }  // namespace
 
 void ConfigOptions::Register(CLI::App& command, bool withDialect) {
-  command.add_option("--device", device, "device, as the device list selects it (M8, M16, M32)");
-  command.add_option("--xtal", xtal, "crystal in MHz, as the crystal list selects it (8.0000)");
+  command.add_option("--device", device, "device, as the device list selects it (M8, M16, M32)")
+      ->check(NotEmpty());
+  command.add_option("--xtal", xtal, "crystal in MHz, as the crystal list selects it (8.0000)")
+      ->check(NotEmpty());
   if (withDialect) {
     command.add_option("--dialect", dialect, "C dialect of the source (not stored in settings)")
         ->check(CLI::IsMember({"gcc", "icc"}, CLI::ignore_case));
   }
-  command.add_option("--use", use, "pages to tick on the function-select page, by tab title")
-      ->delimiter(',');
+  // One value per --use, its titles separated by commas: a settings file after it is
+  // never taken for a title.
+  command
+      .add_option_function<std::vector<std::string>>(
+          "--use",
+          [this](const std::vector<std::string>& lists) {
+            for (const std::string& list : lists) {
+              for (std::size_t at = 0;;) {
+                std::size_t comma = list.find(',', at);
+                use.push_back(list.substr(at, comma - at));
+                if (comma == std::string::npos) break;
+                at = comma + 1;
+              }
+            }
+          },
+          "pages to tick on the function-select page: tab titles, comma-separated")
+      ->allow_extra_args(false)
+      ->check(TitleList());
 }
 
 bool ConfigOptions::Apply(MainDialog& dialog, std::ostream& err) const {

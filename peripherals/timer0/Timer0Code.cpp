@@ -46,10 +46,12 @@ CodeFragment GenerateTimer0Code(const Timer0Settings& s, const std::string& devi
     text += kPieceEnd;
   }
   if (s.overflowInt != 0) {
-    text += Format(
+    // On "M8" the control value has no WGM bit: always normal mode.
+    text +=
         "//T0溢出中断服务程序\r\n#pragma interrupt_handler timer0_ovf_isr:12\r\n"
-        "void timer0_ovf_isr(void)\r\n{\r\n TCNT0 = 0x%02X;\r\n}\r\n",
-        unsigned{r.tcnt0});
+        "void timer0_ovf_isr(void)\r\n{\r\n";
+    text += OverflowStubLine("TCNT0", r.tccr0, r.tcnt0);
+    text += "}\r\n";
     text += kPieceEnd;
   }
   fragment.text = std::move(text);

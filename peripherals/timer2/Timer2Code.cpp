@@ -35,10 +35,11 @@ CodeFragment GenerateTimer2Code(const Timer2Settings& s) {
     text += kPieceEnd;
   }
   if (s.overflowInt != 0) {
-    text += Format(
+    text +=
         "//T2溢出中断服务程序\r\n#pragma interrupt_handler timer2_ovf_isr:6\r\n"
-        "void timer2_ovf_isr(void)\r\n{\r\n TCNT2 = 0x%02X;\r\n}\r\n",
-        unsigned{r.tcnt2});
+        "void timer2_ovf_isr(void)\r\n{\r\n";
+    text += OverflowStubLine("TCNT2", r.tccr2, r.tcnt2);
+    text += "}\r\n";
     text += kPieceEnd;
   }
   fragment.text = std::move(text);

@@ -34,6 +34,8 @@ namespace {
 
 // Simulated cycles past the main loop, at most.
 constexpr double kCycleBudget = 80e6;
+constexpr const char* kWatchdogFirst =
+    "the watchdog restarts the chip first: the main loop does not reset it";
 
 struct Finding {
   std::string file;
@@ -56,7 +58,6 @@ struct Job {
   std::string gcc, icc;
   std::vector<RegisterClaim> registers;
   std::vector<TimingClaim> timings;
-  std::map<std::string, std::map<std::string, int>> records;  // by page title
   std::vector<Finding> findings;
   std::vector<std::string> unchecked;  // pages in use without a hardware entry
 };
@@ -170,7 +171,6 @@ Job Prepare(const CorpusCase& made, const std::map<std::string, AvrHeader>& head
       std::vector<TimingClaim> timings = hardware->timings(view);
       job.timings.insert(job.timings.end(), timings.begin(), timings.end());
     }
-    job.records[Title(id)] = RecordRegisters(id, page);
   }
   return job;
 }
@@ -263,10 +263,12 @@ Result RunCase(const Job& job, const std::map<std::string, AvrHeader>& headers,
                                "no main loop within " + std::to_string(trace.end) + " cycles"});
     return result;
   }
-  if (trace.restart || trace.crash) {
+  // An enabled watchdog restarts the chip: the main loop never resets it.
+  bool watchdog = WrittenBit(trace, header, "WDTCR", "WDE");
+  if ((!trace.restarts.empty() && !watchdog) || trace.crash) {
     result.findings.push_back({file, "firmware", "after the main loop", "the main loop running",
-                               trace.restart
-                                   ? "a restart at cycle " + std::to_string(*trace.restart)
+                               !trace.restarts.empty()
+                                   ? "a restart at cycle " + std::to_string(trace.restarts[0])
                                    : "a crash at cycle " + std::to_string(*trace.crash)});
   }
 
@@ -284,11 +286,7 @@ Result RunCase(const Job& job, const std::map<std::string, AvrHeader>& headers,
       ++result.registersMatched;
       continue;
     }
-    Finding finding{file, claim.page, claim.reg, claimed, "got " + Hex(written)};
-    auto record = job.records.find(claim.page);
-    if (record != job.records.end())
-      finding.known = KnownRegisterFault(claim, written, record->second);
-    result.findings.push_back(finding);
+    result.findings.push_back({file, claim.page, claim.reg, claimed, "got " + Hex(written)});
   }
 
   std::string starvation = InterruptStarvation(trace, header);
@@ -298,15 +296,18 @@ Result RunCase(const Job& job, const std::map<std::string, AvrHeader>& headers,
       record.claim.skip = "longer than the simulated time";
     }
     record.outcome = CheckTiming(record.claim, trace, job.hz, starvation);
+    if (record.outcome.result == TimingOutcome::Result::kMismatch && record.outcome.samples < 2 &&
+        !trace.restarts.empty() && watchdog) {
+      record.outcome = {};
+      record.outcome.reason = kWatchdogFirst;
+    }
     if (record.outcome.result == TimingOutcome::Result::kMismatch) {
       char text[160];
       std::snprintf(text, sizeof text, "%.9g s (%s)", claim.seconds, claim.shown.c_str());
       char seen[200];
       std::snprintf(seen, sizeof seen, "%.9g s over %d intervals, %s", record.outcome.observed,
                     record.outcome.samples, record.outcome.reason.c_str());
-      Finding finding{file, claim.page, claim.figure, text, seen};
-      finding.known = KnownTimingFault(claim, record.outcome, trace, job.hz);
-      result.findings.push_back(finding);
+      result.findings.push_back({file, claim.page, claim.figure, text, seen});
     }
     result.timings.push_back(std::move(record));
   }
@@ -357,8 +358,10 @@ TEST(HardwareSuite, CorpusOnTheChip) {
   std::vector<const Finding*> failures;
   int gcc = 0, icc = 0, mainLoop = 0, registerSets = 0, registerSetsMatched = 0;
   int registers = 0, registersMatched = 0, timed = 0, timedMatched = 0;
-  double worst = 0;
-  std::string worstWhere = "none";
+  // The worst error overall is that of a coarsely printed claim ("0.003 MHz"); the one
+  // among claims printed to 0.01% or finer says how close the chip comes.
+  double worst = 0, worstFine = 0;
+  std::string worstWhere = "none", worstFineWhere = "none";
   for (std::size_t i = 0; i < prepared.size(); ++i) {
     const Job& job = prepared[i];
     const Result& r = results[i];
@@ -385,9 +388,15 @@ TEST(HardwareSuite, CorpusOnTheChip) {
       ++timed;
       if (t.outcome.result != TimingOutcome::Result::kMatched) continue;
       ++timedMatched;
+      std::string where =
+          job.made.file.filename().string() + " " + t.claim.page + " " + t.claim.figure;
       if (t.outcome.error >= worst) {
         worst = t.outcome.error;
-        worstWhere = job.made.file.filename().string() + " " + t.claim.page + " " + t.claim.figure;
+        worstWhere = where;
+      }
+      if (t.claim.tolerance <= 1e-4 && t.outcome.error >= worstFine) {
+        worstFine = t.outcome.error;
+        worstFineWhere = where;
       }
     }
     for (const Finding& f : r.findings) {
@@ -418,10 +427,13 @@ TEST(HardwareSuite, CorpusOnTheChip) {
   out << "  simulated to the main loop: " << mainLoop << "/" << made << "\n";
   out << "  register sets matched: " << registerSetsMatched << "/" << registerSets << " cases ("
       << registersMatched << "/" << registers << " registers)\n";
-  char worstText[64];
+  char worstText[64], worstFineText[64];
   std::snprintf(worstText, sizeof worstText, "%.4f%%", worst * 100);
-  out << "  timing checks made: " << timed << ", matched " << timedMatched
-      << "; worst relative timing error " << worstText << " (" << worstWhere << ")\n";
+  std::snprintf(worstFineText, sizeof worstFineText, "%.4f%%", worstFine * 100);
+  out << "  timing checks made: " << timed << ", matched " << timedMatched << "\n";
+  out << "  worst relative timing error: " << worstFineText << " among claims printed to 0.01% or"
+      << " finer (" << worstFineWhere << "); " << worstText << " over all, within the claim's"
+      << " printed precision (" << worstWhere << ")\n";
   int skippedTotal = 0;
   for (auto& [reason, n] : skipped) skippedTotal += n;
   out << "  timing checks skipped: " << skippedTotal << "\n";

@@ -1,79 +1,45 @@
 #include "hardware/KnownFaults.h"
 
-#include <cmath>
+#include <cstdlib>
 #include <regex>
-
-#include "peripherals/timer0/Timer0Page.h"
-#include "peripherals/timer2/Timer2Page.h"
 
 namespace megainit::test {
 namespace {
 
-const KnownFault kEditShowsOtherValue{
-    "issue 9 (second)", "a timer's register edit shows a value that the code does not write"};
-const KnownFault kReloadOutsideNormal{"issue 9 (third)",
-                                      "the overflow handler rewrites TCNTn outside normal mode"};
-const KnownFault kInvertingDuty{
-    "issue 9 (third)",
-    "inverting fast PWM: the page counts 256 - OCR high counts, the chip 255 - OCR"};
+// SetSettings runs the timer pages' handlers: the count search, the duty sliders of the
+// PWM modes and the stopped clock set TCNTn, OCRn and ICR1 again, each with the
+// controls as far as the load has set them, and Timer1's output lists clear FOC1A/FOC1B
+// in the PWM modes, where the user may have ticked them since.
+const KnownFault kLoadRecomputes{
+    "not filed, reported",
+    "loading a timer record recomputes its count registers or clears FOC1A/FOC1B"};
 
-// SetSettings runs the page's handlers, which recompute TCNTn and OCRn: the search, the
-// duty slider in the PWM modes, the stopped clock, each with the controls as far as the
-// load has set them. The file's own values then are not what the loaded page generates.
-const KnownFault kLoadRecomputesCounts{"not filed, reported",
-                                       "loading a timer record recomputes TCNTn or OCRn"};
+bool CountLine(const std::string& before, const std::string& after) {
+  // The timers' count, compare and capture registers in their init functions and the
+  // reloads of the overflow stubs.
+  static const std::regex kLine(
+      R"(^\t((TCNT|OCR)[02] *|TCNT1[HL] *|OCR1[AB][HL] *|ICR1[HL] *)= 0x[0-9A-F]{2};.*$)");
+  std::smatch b, a;
+  return std::regex_match(before, b, kLine) && std::regex_match(after, a, kLine) && b[1] == a[1];
+}
+
+bool FocBitsOnly(const std::string& before, const std::string& after) {
+  static const std::regex kLine(R"(^\tTCCR1A = 0x([0-9A-F]{2});$)");
+  std::smatch b, a;
+  if (!std::regex_match(before, b, kLine) || !std::regex_match(after, a, kLine)) return false;
+  long x = std::strtol(b[1].str().c_str(), nullptr, 16);
+  long y = std::strtol(a[1].str().c_str(), nullptr, 16);
+  return ((x ^ y) & ~0x0C) == 0 && (y & 0x0C) == 0;  // FOC1A and FOC1B cleared, nothing else
+}
 
 }  // namespace
 
-std::map<std::string, int> RecordRegisters(PageId id, Page& page) {
-  if (id == PageId::kTimer0) {
-    Timer0Settings s = static_cast<Timer0Page&>(page).GetSettings();
-    return {{"TCNT0", s.tcnt & 0xFF}, {"OCR0", s.ocr & 0xFF}};
-  }
-  if (id == PageId::kTimer2) {
-    Timer2Settings s = static_cast<Timer2Page&>(page).GetSettings();
-    return {{"TCNT2", s.tcnt & 0xFF}, {"OCR2", s.ocr & 0xFF}};
-  }
-  return {};
-}
-
-const KnownFault* KnownRegisterFault(const RegisterClaim& claim, std::uint8_t written,
-                                     const std::map<std::string, int>& record) {
-  auto it = record.find(claim.reg);
-  // The code writes the record; the edit shows something else.
-  if (it != record.end() && claim.mask == 0xFF && it->second == written) {
-    return &kEditShowsOtherValue;
-  }
-  return nullptr;
-}
-
 const KnownFault* KnownRoundTripChange(const std::vector<ChangedLine>& lines) {
   if (lines.empty()) return nullptr;
-  // timer0_init's and timer2_init's two register lines, and the overflow stub's reload.
-  static const std::regex kCountLine(R"(^\t(TCNT[02]  |OCR[02]   |TCNT[02] )= 0x[0-9A-F]{2};.*$)");
   for (const auto& [before, after] : lines) {
-    std::smatch b, a;
-    if (!std::regex_match(before, b, kCountLine) || !std::regex_match(after, a, kCountLine) ||
-        b[1] != a[1]) {
-      return nullptr;
-    }
+    if (!CountLine(before, after) && !FocBitsOnly(before, after)) return nullptr;
   }
-  return &kLoadRecomputesCounts;
-}
-
-const KnownFault* KnownTimingFault(const TimingClaim& claim, const TimingOutcome& outcome,
-                                   const SimTrace& trace, double hz) {
-  if (outcome.result != TimingOutcome::Result::kMismatch) return nullptr;
-  if (claim.mode != 0) {
-    for (const SimTrace::Write& w : trace.writes) {
-      if (w.addr == claim.tcnt) return &kReloadOutsideNormal;
-    }
-  }
-  if (claim.kind == Figure::kPwmHighTime && claim.mode == 3 && claim.output == 3) {
-    double chip = (255 - claim.ocr) * claim.countCycles / hz;
-    if (std::fabs(outcome.observed - chip) <= 5 / hz + chip * 1e-6) return &kInvertingDuty;
-  }
-  return nullptr;
+  return &kLoadRecomputes;
 }
 
 }  // namespace megainit::test

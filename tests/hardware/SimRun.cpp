@@ -10,6 +10,8 @@
 //                                    entered or left (after the main loop)
 //   oc TIMER COMP LEVEL CYCLE        a compare output of a timer changed (after the main loop)
 //   restart CYCLE                    the program counter went back to 0 after the main loop
+//                                    (a watchdog, say); the run goes on, and the lines
+//                                    resume when the main loop is reached again
 //   crash CYCLE                      the simulator stopped the core
 //   end CYCLE
 //
@@ -30,12 +32,10 @@
 #include <string>
 #include <vector>
 
-extern "C" {
-#include <avr_ioport.h>
-#include <avr_timer.h>
-#include <sim_avr.h>
-#include <sim_elf.h>
-}
+#include <simavr/avr_ioport.h>
+#include <simavr/avr_timer.h>
+#include <simavr/sim_avr.h>
+#include <simavr/sim_elf.h>
 
 namespace {
 
@@ -302,10 +302,11 @@ int main(int argc, char** argv) {
   }
 
   bool initEntered = initRange.end == 0;  // without the symbol, main's loop is enough
+  bool reachedOnce = false;
   std::uint64_t stopAt = options.budget;
   for (;;) {
     if (avr->cycle >= stopAt) {
-      if (!inMainLoop) std::fprintf(out, "nomainloop %llu\n", (unsigned long long)avr->cycle);
+      if (!reachedOnce) std::fprintf(out, "nomainloop %llu\n", (unsigned long long)avr->cycle);
       break;
     }
     int state = avr_run(avr);

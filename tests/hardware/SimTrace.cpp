@@ -36,6 +36,38 @@ double SimTrace::LongestHandler(int vector) const {
   return longest;
 }
 
+bool SimTrace::SameRun(std::uint64_t a, std::uint64_t b) const {
+  for (std::uint64_t r : restarts) {
+    if (r > a && r <= b) return false;
+  }
+  return true;
+}
+
+double SimTrace::BusyShare() const {
+  if (!mainLoop) return 0;
+  // The lines stop after a number of events per vector: judge the span they all cover.
+  std::map<int, std::uint64_t> lastExit;
+  for (const Interrupt& i : interrupts) {
+    if (i.running && !i.on) lastExit[i.vector] = i.cycle;
+  }
+  if (lastExit.empty()) return 0;
+  std::uint64_t until = UINT64_MAX;
+  for (const auto& [vector, cycle] : lastExit) until = std::min(until, cycle);
+  if (until <= *mainLoop) return 0;
+  double busy = 0;
+  std::map<int, std::uint64_t> entered;
+  for (const Interrupt& i : interrupts) {
+    if (!i.running || i.cycle > until) continue;
+    if (i.on) {
+      entered[i.vector] = i.cycle;
+    } else if (auto it = entered.find(i.vector); it != entered.end()) {
+      busy += static_cast<double>(i.cycle - it->second) + kInterruptResponseCycles;
+      entered.erase(it);
+    }
+  }
+  return busy / static_cast<double>(until - *mainLoop);
+}
+
 SimTrace ParseSimTrace(const std::string& text) {
   SimTrace trace;
   std::istringstream lines(text);
@@ -49,7 +81,7 @@ SimTrace ParseSimTrace(const std::string& text) {
     if (kind == "mainloop") {
       std::uint64_t cycle;
       ok = static_cast<bool>(in >> cycle);
-      trace.mainLoop = cycle;
+      if (!trace.mainLoop) trace.mainLoop = cycle;
     } else if (kind == "nomainloop") {
       // the budget ran out first: mainLoop stays empty
     } else if (kind == "reg" || kind == "write") {
@@ -76,10 +108,14 @@ SimTrace ParseSimTrace(const std::string& text) {
       std::uint64_t cycle;
       ok = static_cast<bool>(in >> timer >> comp >> level >> cycle);
       trace.outputs.push_back({timer, comp, level != 0, cycle});
-    } else if (kind == "restart" || kind == "crash") {
+    } else if (kind == "restart") {
       std::uint64_t cycle;
       ok = static_cast<bool>(in >> cycle);
-      (kind == "restart" ? trace.restart : trace.crash) = cycle;
+      trace.restarts.push_back(cycle);
+    } else if (kind == "crash") {
+      std::uint64_t cycle;
+      ok = static_cast<bool>(in >> cycle);
+      trace.crash = cycle;
     } else if (kind == "end") {
       ok = static_cast<bool>(in >> trace.end);
       ended = true;

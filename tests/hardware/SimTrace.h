@@ -11,6 +11,10 @@
 
 namespace megainit::test {
 
+// From a raised flag to the first instruction of its handler: the chip's response (4) and
+// the jump of the vector table (3).
+inline constexpr double kInterruptResponseCycles = 7;
+
 struct SimTrace {
   struct Write {
     std::uint16_t addr;
@@ -36,8 +40,8 @@ struct SimTrace {
 
   bool ran = false;  // the harness ran and its output was read
   std::string error;
-  std::optional<std::uint64_t> mainLoop;
-  std::optional<std::uint64_t> restart;
+  std::optional<std::uint64_t> mainLoop;  // the first time it was reached
+  std::vector<std::uint64_t> restarts;    // each time the chip started over after it
   std::optional<std::uint64_t> crash;
   std::uint64_t end = 0;
   std::map<std::uint16_t, LastWrite> registers;  // before the main loop
@@ -51,6 +55,11 @@ struct SimTrace {
   bool Entered(int vector) const;
   // The most cycles one run of the vector's handler took; 0 when it never ran.
   double LongestHandler(int vector) const;
+  // Whether no restart lies between two cycles, so that their interval is the firmware's.
+  bool SameRun(std::uint64_t a, std::uint64_t b) const;
+  // The share of the cycles after the main loop spent in interrupt handlers, their
+  // response included.
+  double BusyShare() const;
 };
 
 // Parses the harness's lines; a line it does not know makes error non-empty.

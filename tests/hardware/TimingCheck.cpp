@@ -11,10 +11,10 @@ namespace {
 // up to an instruction (4 cycles), the interval between two off by as much either way.
 constexpr double kJitterCycles = 5;
 constexpr double kEventLateness = 4;
+// Handlers running this much of the time leave no turn to a handler of lower priority.
+constexpr double kBusyShare = 0.9;
 // The overflow after a reload, measured from the write: late by up to a cycle on average.
 constexpr double kRaiseLateness = 1.5;
-// From a raised flag to the first instruction of its handler.
-constexpr double kResponseCycles = 8;
 
 std::vector<std::uint64_t> Edges(const SimTrace& trace, char timer, char comp, bool level) {
   std::vector<std::uint64_t> edges;
@@ -28,9 +28,12 @@ std::vector<std::uint64_t> Edges(const SimTrace& trace, char timer, char comp, b
   return edges;
 }
 
-std::vector<double> Differences(const std::vector<std::uint64_t>& cycles, double factor) {
+// Intervals between successive events of one run (none across a restart).
+std::vector<double> Differences(const SimTrace& trace, const std::vector<std::uint64_t>& cycles,
+                                double factor) {
   std::vector<double> samples;
   for (std::size_t i = 1; i < cycles.size(); ++i) {
+    if (!trace.SameRun(cycles[i - 1], cycles[i])) continue;
     samples.push_back(factor * static_cast<double>(cycles[i] - cycles[i - 1]));
   }
   return samples;
@@ -45,6 +48,7 @@ std::vector<double> ReloadIntervals(const TimingClaim& claim, const SimTrace& tr
   std::vector<double> samples;
   bool late = false, unloaded = false;
   for (std::size_t k = 0; k + 1 < raised.size(); ++k) {
+    if (!trace.SameRun(raised[k], raised[k + 1])) continue;
     const SimTrace::Write* reload = nullptr;
     for (const SimTrace::Write& w : trace.writes) {
       if (w.addr == claim.tcnt && w.cycle > raised[k] && w.cycle < raised[k + 1]) reload = &w;
@@ -113,11 +117,11 @@ TimingOutcome CheckTiming(const TimingClaim& claim, const SimTrace& trace, doubl
       break;
     case Figure::kCompareInterval:
       if (claim.seconds / claim.factor * hz <
-          trace.LongestHandler(claim.vector) + kResponseCycles) {
+          trace.LongestHandler(claim.vector) + kInterruptResponseCycles) {
         outcome.reason = kHandlerTooSlowReason;
         return outcome;
       }
-      samples = Differences(trace.Raised(claim.vector), claim.factor);
+      samples = Differences(trace, trace.Raised(claim.vector), claim.factor);
       if (!trace.Raised(claim.vector).empty() && !trace.Entered(claim.vector)) {
         problem = "the compare handler was never entered";
         samples.clear();
@@ -127,13 +131,14 @@ TimingOutcome CheckTiming(const TimingClaim& claim, const SimTrace& trace, doubl
       break;
     case Figure::kTogglePeriod:
     case Figure::kPwmPeriod:
-      samples = Differences(Edges(trace, claim.timer, claim.comp, true), 1);
+      samples = Differences(trace, Edges(trace, claim.timer, claim.comp, true), 1);
       meanSlack = kEventLateness / std::max<double>(1, samples.size());
       break;
     case Figure::kPwmHighTime: {
       std::vector<std::uint64_t> rise = Edges(trace, claim.timer, claim.comp, true);
       std::vector<std::uint64_t> fall = Edges(trace, claim.timer, claim.comp, false);
       for (std::size_t k = 0; k + 1 < rise.size(); ++k) {
+        if (!trace.SameRun(rise[k], rise[k + 1])) continue;
         for (std::uint64_t f : fall) {
           if (f > rise[k] && f <= rise[k + 1]) {
             samples.push_back(static_cast<double>(f - rise[k]));
@@ -147,6 +152,10 @@ TimingOutcome CheckTiming(const TimingClaim& claim, const SimTrace& trace, doubl
     }
   }
   outcome.samples = static_cast<int>(samples.size());
+  if (samples.size() < 2 && handler && trace.BusyShare() > kBusyShare) {
+    outcome.reason = kBusyReason;
+    return outcome;
+  }
   if (samples.size() < 2) {
     outcome.result = TimingOutcome::Result::kMismatch;
     outcome.reason = !problem.empty()

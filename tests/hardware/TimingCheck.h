@@ -15,6 +15,10 @@ inline constexpr const char* kLatencyReason =
 inline constexpr const char* kHandlerTooSlowReason =
     "the compare interrupts come faster than their handler runs: a chip misses them as well";
 
+inline constexpr const char* kBusyReason =
+    "other interrupt handlers keep the chip busy and this one never gets its turn, on a chip "
+    "as well";
+
 struct TimingOutcome {
   enum class Result { kMatched, kMismatch, kSkipped };
   Result result = Result::kSkipped;

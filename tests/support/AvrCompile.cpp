@@ -42,8 +42,9 @@ bool AvrGccAvailable() {
 
 namespace {
 
+// Links to elf, or to a temporary file when elf is empty.
 AvrCompileResult CompileOne(const std::string& source, const std::string& device, Dialect dialect,
-                            const std::filesystem::path& elf) {
+                            const std::filesystem::path& elf = {}) {
   namespace fs = std::filesystem;
   AvrCompileResult result;
   std::string pattern = (fs::temp_directory_path() / "megainit-avr-XXXXXX").string();
@@ -62,14 +63,11 @@ AvrCompileResult CompileOne(const std::string& source, const std::string& device
     flags += " -Wno-cpp";  // <avr/signal.h> announces itself obsolete with #warning
   }
   result.command = "avr-gcc -mmcu=" + Mcu(device) + " " + flags + " " + file.string() + " -o " +
-                   (dir / "main.elf").string();
+                   (elf.empty() ? dir / "main.elf" : elf).string();
   int status = 0;
   result.output = RunCapturing(result.command, status);
   result.ok = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   std::error_code ignored;
-  if (result.ok && !elf.empty()) {
-    fs::copy_file(dir / "main.elf", elf, fs::copy_options::overwrite_existing, ignored);
-  }
   fs::remove_all(dir, ignored);
   return result;
 }
@@ -77,12 +75,17 @@ AvrCompileResult CompileOne(const std::string& source, const std::string& device
 }  // namespace
 
 AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string& device,
-                                   Dialect dialect, const std::filesystem::path& elf) {
-  AvrCompileResult result = CompileOne(source, device, dialect, elf);
+                                   Dialect dialect) {
+  AvrCompileResult result = CompileOne(source, device, dialect);
   if (dialect != Dialect::kIcc || !result.ok) return result;
-  AvrCompileResult isr = CompileOne(TranslateToIsr(source, device), device, Dialect::kIsr, {});
+  AvrCompileResult isr = CompileOne(TranslateToIsr(source, device), device, Dialect::kIsr);
   isr.command = result.command + "\n" + isr.command;
   return isr;
+}
+
+AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string& device,
+                                   Dialect dialect, const std::filesystem::path& elf) {
+  return CompileOne(source, device, dialect, elf);
 }
 
 }  // namespace megainit::test
