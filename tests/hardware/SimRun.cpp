@@ -3,8 +3,9 @@
 //
 //   mainloop CYCLE                   the first nop of main's loop, after init_devices ran
 //   nomainloop CYCLE                 the budget ran out before that
-//   reg ADDR VALUE WRITES            per I/O register: the last value the firmware wrote
-//                                    before the main loop, and how often it wrote it
+//   reg ADDR VALUE WRITES SET CLEAR  per I/O register: the last value the firmware wrote
+//                                    before the main loop, how often it wrote it, and the
+//                                    last values with bit 7 set and clear ("--": none)
 //   write ADDR VALUE CYCLE           a firmware write to an I/O register after that
 //   int VECTOR pending|running 0|1 CYCLE   an interrupt flag raised or cleared, a handler
 //                                    entered or left (after the main loop)
@@ -12,6 +13,7 @@
 //   restart CYCLE                    the program counter went back to 0 after the main loop
 //                                    (a watchdog, say); the run goes on, and the lines
 //                                    resume when the main loop is reached again
+//   wdr CYCLE                        the firmware resets its watchdog (after the main loop)
 //   crash CYCLE                      the simulator stopped the core
 //   end CYCLE
 //
@@ -68,8 +70,25 @@ bool Admit(const std::string& stream) {
 struct IoWrites {
   std::uint8_t value = 0;
   unsigned count = 0;
+  // UCSRC and UBRRH share an address; URSEL, bit 7, says which one a write is for.
+  int lastBit7Set = -1;
+  int lastBit7Clear = -1;
 };
 IoWrites ioWrites[kLastIo + 1];
+
+void PrintRegisters() {
+  auto text = [](int value) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    if (value < 0) return std::string("--");
+    return std::string{kDigits[(value >> 4) & 15], kDigits[value & 15]};
+  };
+  for (std::uint16_t addr = kFirstIo; addr <= kLastIo; ++addr) {
+    const IoWrites& w = ioWrites[addr];
+    if (w.count == 0) continue;
+    std::fprintf(out, "reg %02X %02X %u %s %s\n", addr, w.value, w.count,
+                 text(w.lastBit7Set).c_str(), text(w.lastBit7Clear).c_str());
+  }
+}
 
 std::uint16_t FlashWord(std::uint32_t byteAddress) {
   return static_cast<std::uint16_t>(avr->flash[byteAddress] | (avr->flash[byteAddress + 1] << 8));
@@ -129,6 +148,8 @@ void OnIoWrite(avr_irq_t*, std::uint32_t value, void* param) {
   ++ioWrites[addr].count;
   if (!inMainLoop) {
     ioWrites[addr].value = static_cast<std::uint8_t>(value);
+    (value & 0x80 ? ioWrites[addr].lastBit7Set : ioWrites[addr].lastBit7Clear) =
+        static_cast<int>(value & 0xFF);
     return;
   }
   if (Admit("w" + std::to_string(addr))) {
@@ -309,6 +330,10 @@ int main(int argc, char** argv) {
       if (!reachedOnce) std::fprintf(out, "nomainloop %llu\n", (unsigned long long)avr->cycle);
       break;
     }
+    // The instruction about to run: a WDR is the firmware resetting its watchdog.
+    if (reachedOnce && FlashWord(avr->pc) == 0x95A8 && Admit("wdr")) {
+      std::fprintf(out, "wdr %llu\n", static_cast<unsigned long long>(avr->cycle));
+    }
     int state = avr_run(avr);
     if (state == cpu_Done || state == cpu_Crashed) {
       std::fprintf(out, "crash %llu\n", static_cast<unsigned long long>(avr->cycle));
@@ -321,15 +346,16 @@ int main(int argc, char** argv) {
       if (initEntered && mainRange.Holds(pc) && nop) {
         inMainLoop = true;
         std::fprintf(out, "mainloop %llu\n", static_cast<unsigned long long>(avr->cycle));
-        for (std::uint16_t addr = kFirstIo; addr <= kLastIo; ++addr) {
-          if (ioWrites[addr].count == 0) continue;
-          std::fprintf(out, "reg %02X %02X %u\n", addr, ioWrites[addr].value, ioWrites[addr].count);
+        if (!reachedOnce) {
+          PrintRegisters();
+          if (avr->cycle + options.after < stopAt) stopAt = avr->cycle + options.after;
         }
-        if (avr->cycle + options.after < stopAt) stopAt = avr->cycle + options.after;
+        reachedOnce = true;
       }
-    } else if (pc == 0) {
+    } else if (pc == 0 && Admit("restart")) {
       std::fprintf(out, "restart %llu\n", static_cast<unsigned long long>(avr->cycle));
-      break;
+      inMainLoop = false;
+      initEntered = initRange.end == 0;
     }
   }
   std::fprintf(out, "end %llu\n", static_cast<unsigned long long>(avr->cycle));

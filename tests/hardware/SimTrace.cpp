@@ -89,8 +89,16 @@ SimTrace ParseSimTrace(const std::string& text) {
       std::uint64_t n;
       ok = static_cast<bool>(in >> std::hex >> addr >> value >> std::dec >> n);
       if (kind == "reg") {
-        trace.registers[static_cast<std::uint16_t>(addr)] = {static_cast<std::uint8_t>(value),
-                                                             static_cast<unsigned>(n)};
+        std::string set, clear;
+        ok = ok && static_cast<bool>(in >> set >> clear);
+        auto byte = [](const std::string& text) -> std::optional<std::uint8_t> {
+          if (text == "--") return std::nullopt;
+          return static_cast<std::uint8_t>(std::stoul(text, nullptr, 16));
+        };
+        if (ok) {
+          trace.registers[static_cast<std::uint16_t>(addr)] = {
+              static_cast<std::uint8_t>(value), static_cast<unsigned>(n), byte(set), byte(clear)};
+        }
       } else {
         trace.writes.push_back(
             {static_cast<std::uint16_t>(addr), static_cast<std::uint8_t>(value), n});
@@ -112,6 +120,10 @@ SimTrace ParseSimTrace(const std::string& text) {
       std::uint64_t cycle;
       ok = static_cast<bool>(in >> cycle);
       trace.restarts.push_back(cycle);
+    } else if (kind == "wdr") {
+      std::uint64_t cycle;
+      ok = static_cast<bool>(in >> cycle);
+      trace.watchdogResets.push_back(cycle);
     } else if (kind == "crash") {
       std::uint64_t cycle;
       ok = static_cast<bool>(in >> cycle);

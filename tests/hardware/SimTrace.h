@@ -36,6 +36,8 @@ struct SimTrace {
   struct LastWrite {
     std::uint8_t value;
     unsigned writes;
+    std::optional<std::uint8_t> bit7Set;  // the last value written with bit 7 set
+    std::optional<std::uint8_t> bit7Clear;
   };
 
   bool ran = false;  // the harness ran and its output was read
@@ -48,6 +50,7 @@ struct SimTrace {
   std::vector<Write> writes;                     // after it
   std::vector<Interrupt> interrupts;
   std::vector<Output> outputs;
+  std::vector<std::uint64_t> watchdogResets;  // WDR instructions after the main loop
 
   // Cycles at which a vector's flag was raised, after the main loop.
   std::vector<std::uint64_t> Raised(int vector) const;
