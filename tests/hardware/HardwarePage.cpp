@@ -4,10 +4,11 @@ namespace megainit::test {
 
 const std::vector<HardwarePage>& HardwarePages() {
   static const std::vector<HardwarePage> pages{
-      {PageId::kPort, PortRegisters, nullptr, nullptr},
-      {PageId::kExtInt, ExtIntRegisters, nullptr, nullptr},
-      {PageId::kTimer0, Timer0Registers, Timer0Timings, TimerTyped},
-      {PageId::kTimer2, Timer2Registers, Timer2Timings, Timer2Typed},
+      // page               registers        timings        figures  typed
+      {PageId::kPort, PortRegisters, nullptr, nullptr, nullptr},
+      {PageId::kExtInt, ExtIntRegisters, nullptr, nullptr, nullptr},
+      {PageId::kTimer0, Timer0Registers, Timer0Timings, nullptr, TimerTyped},
+      {PageId::kTimer2, Timer2Registers, Timer2Timings, nullptr, Timer2Typed},
   };
   return pages;
 }

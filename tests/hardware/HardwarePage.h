@@ -30,6 +30,7 @@ struct HardwarePage {
   PageId id;
   std::vector<RegisterClaim> (*registers)(const PageView& view);
   std::vector<TimingClaim> (*timings)(const PageView& view);  // nullptr: no timing figures
+  std::vector<FigureClaim> (*figures)(const PageView& view);  // nullptr: none from registers
   // A text a user would type into one of the page's edits; nullopt: any number.
   std::optional<std::string> (*typed)(const Dialog& page, int edit, Rng& rng);
 };

@@ -13,7 +13,7 @@
 //   restart CYCLE                    the program counter went back to 0 after the main loop
 //                                    (a watchdog, say); the run goes on, and the lines
 //                                    resume when the main loop is reached again
-//   wdr CYCLE                        the firmware resets its watchdog (after the main loop)
+//   wdr CYCLE                        the firmware resets its watchdog
 //   crash CYCLE                      the simulator stopped the core
 //   end CYCLE
 //
@@ -331,7 +331,7 @@ int main(int argc, char** argv) {
       break;
     }
     // The instruction about to run: a WDR is the firmware resetting its watchdog.
-    if (reachedOnce && FlashWord(avr->pc) == 0x95A8 && Admit("wdr")) {
+    if (FlashWord(avr->pc) == 0x95A8 && Admit("wdr")) {
       std::fprintf(out, "wdr %llu\n", static_cast<unsigned long long>(avr->cycle));
     }
     int state = avr_run(avr);

@@ -50,7 +50,7 @@ struct SimTrace {
   std::vector<Write> writes;                     // after it
   std::vector<Interrupt> interrupts;
   std::vector<Output> outputs;
-  std::vector<std::uint64_t> watchdogResets;  // WDR instructions after the main loop
+  std::vector<std::uint64_t> watchdogResets;  // WDR instructions the firmware ran
 
   // Cycles at which a vector's flag was raised, after the main loop.
   std::vector<std::uint64_t> Raised(int vector) const;

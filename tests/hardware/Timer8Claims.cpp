@@ -124,13 +124,13 @@ std::vector<TimingClaim> Timings(const PageView& v, const Timer8& t) {
   base.ocr = setup.ocr;
   base.tcnt = v.header.Address("TCNT" + t.n).value_or(0);
   std::vector<TimingClaim> claims;
-  auto add = [&](Figure kind, std::string figure, int shownId, ShownTime time, double factor,
+  auto add = [&](Figure kind, std::string figure, int shownId, ShownFigure time, double factor,
                  const char* vector) {
     TimingClaim c = base;
     c.kind = kind;
     c.figure = std::move(figure);
     c.shown = Shown(page, shownId);
-    c.seconds = time.seconds;
+    c.seconds = time.value;
     c.tolerance = time.tolerance;
     c.factor = factor;
     if (vector != nullptr) c.vector = v.header.Vector("TIMER" + t.n + vector).value_or(-1);
@@ -139,7 +139,7 @@ std::vector<TimingClaim> Timings(const PageView& v, const Timer8& t) {
   };
   std::string oc = "OC" + t.n;
   if (mode == 0) {
-    if (std::optional<ShownTime> time = ParseResultLine(page.Text(kResultLine))) {
+    if (std::optional<ShownFigure> time = ParseResultLine(page.Text(kResultLine))) {
       add(Figure::kOverflowInterval, "overflow interval", kResultLine, *time, 1, "_OVF");
       // Without the handler's reload only the first interval is the page's, and simavr
       // starts that one from 0.
@@ -148,7 +148,7 @@ std::vector<TimingClaim> Timings(const PageView& v, const Timer8& t) {
       }
     }
   } else if (mode == 2) {
-    if (std::optional<ShownTime> time = ParseResultLine(page.Text(kResultLine))) {
+    if (std::optional<ShownFigure> time = ParseResultLine(page.Text(kResultLine))) {
       if (output == 1)
         add(Figure::kTogglePeriod, oc + " toggle period", kResultLine, *time, 1, nullptr);
       // Two matches make one period of the wave the page describes.
@@ -162,7 +162,7 @@ std::vector<TimingClaim> Timings(const PageView& v, const Timer8& t) {
       add(Figure::kPwmPeriod, oc + " PWM period", kDutyLine, duty->second, 1, nullptr);
       add(Figure::kPwmHighTime, oc + " PWM high time", kDutyLine, duty->first, 1, nullptr);
     }
-    if (std::optional<ShownTime> period = ParsePwmBox(page.Text(kPwmBox))) {
+    if (std::optional<ShownFigure> period = ParsePwmBox(page.Text(kPwmBox))) {
       add(Figure::kPwmPeriod, oc + " PWM frequency", kPwmBox, *period, 1, nullptr);
     }
   }

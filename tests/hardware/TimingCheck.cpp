@@ -104,6 +104,7 @@ TimingOutcome CheckTiming(const TimingClaim& claim, const SimTrace& trace, doubl
   // most one event's lateness over their number.
   double slack = kJitterCycles;
   double meanSlack = 0;
+  std::size_t minimum = 2;
   switch (claim.kind) {
     case Figure::kOverflowInterval:
       samples = ReloadIntervals(claim, trace, problem);
@@ -134,6 +135,21 @@ TimingOutcome CheckTiming(const TimingClaim& claim, const SimTrace& trace, doubl
       samples = Differences(trace, Edges(trace, claim.timer, claim.comp, true), 1);
       meanSlack = kEventLateness / std::max<double>(1, samples.size());
       break;
+    case Figure::kWatchdogTimeOut: {
+      // From the last WDR before each restart to the restart.
+      std::uint64_t previous = 0;
+      for (std::uint64_t restart : trace.restarts) {
+        std::optional<std::uint64_t> feed;
+        for (std::uint64_t w : trace.watchdogResets) {
+          if (w > previous && w < restart) feed = w;
+        }
+        if (feed) samples.push_back(static_cast<double>(restart - *feed));
+        previous = restart;
+      }
+      meanSlack = kJitterCycles;
+      minimum = 1;  // one time-out is a whole measurement
+      break;
+    }
     case Figure::kPwmHighTime: {
       std::vector<std::uint64_t> rise = Edges(trace, claim.timer, claim.comp, true);
       std::vector<std::uint64_t> fall = Edges(trace, claim.timer, claim.comp, false);
@@ -152,11 +168,11 @@ TimingOutcome CheckTiming(const TimingClaim& claim, const SimTrace& trace, doubl
     }
   }
   outcome.samples = static_cast<int>(samples.size());
-  if (samples.size() < 2 && handler && trace.BusyShare() > kBusyShare) {
+  if (samples.size() < minimum && handler && trace.BusyShare() > kBusyShare) {
     outcome.reason = kBusyReason;
     return outcome;
   }
-  if (samples.size() < 2) {
+  if (samples.size() < minimum) {
     outcome.result = TimingOutcome::Result::kMismatch;
     outcome.reason = !problem.empty()
                          ? problem
