@@ -9,6 +9,12 @@ const std::vector<HardwarePage>& HardwarePages() {
       {PageId::kExtInt, ExtIntRegisters, nullptr, nullptr, nullptr},
       {PageId::kTimer0, Timer0Registers, Timer0Timings, nullptr, TimerTyped},
       {PageId::kTimer2, Timer2Registers, Timer2Timings, nullptr, Timer2Typed},
+      {PageId::kAdc, AdcRegisters, nullptr, AdcFigures, nullptr},
+      {PageId::kComparator, ComparatorRegisters, nullptr, nullptr, nullptr},
+      {PageId::kSpi, SpiRegisters, nullptr, SpiFigures, nullptr},
+      {PageId::kTwi, TwiRegisters, nullptr, TwiFigures, nullptr},
+      {PageId::kUsart, UsartRegisters, nullptr, UsartFigures, nullptr},
+      {PageId::kWatchdog, WatchdogRegisters, WatchdogTimings, nullptr, nullptr},
   };
   return pages;
 }

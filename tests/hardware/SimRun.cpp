@@ -136,26 +136,43 @@ bool InstructionStoresTo(std::uint16_t addr) {
   return false;
 }
 
+// One store of the firmware. simavr may tell of a store twice within one instruction
+// (a read-modify-write tells the old value first, then the new one): the last word of
+// an instruction is its store, so a store is taken only when the next one comes.
+struct Store {
+  bool pending = false;
+  bool afterMainLoop = false;
+  std::uint64_t cycle = 0;
+  std::uint32_t pc = 0;
+  std::uint8_t value = 0;
+};
+Store stores[kLastIo + 1];
+
+void Take(std::uint16_t addr) {
+  Store& s = stores[addr];
+  if (!s.pending) return;
+  s.pending = false;
+  IoWrites& w = ioWrites[addr];
+  ++w.count;
+  if (!s.afterMainLoop) {
+    w.value = s.value;
+    (s.value & 0x80 ? w.lastBit7Set : w.lastBit7Clear) = s.value;
+  } else if (Admit("w" + std::to_string(addr))) {
+    std::fprintf(out, "write %02X %02X %llu\n", addr, s.value,
+                 static_cast<unsigned long long>(s.cycle));
+  }
+}
+
+void TakeAll() {
+  for (std::uint16_t addr = kFirstIo; addr <= kLastIo; ++addr) Take(addr);
+}
+
 void OnIoWrite(avr_irq_t*, std::uint32_t value, void* param) {
   auto addr = static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(param));
   if (!InstructionStoresTo(addr)) return;
-  // simavr may tell of one store twice (the core, then the port's own handler).
-  static std::uint64_t lastCycle[kLastIo + 1];
-  static std::uint32_t lastPc[kLastIo + 1];
-  if (ioWrites[addr].count > 0 && lastCycle[addr] == avr->cycle && lastPc[addr] == avr->pc) return;
-  lastCycle[addr] = avr->cycle;
-  lastPc[addr] = avr->pc;
-  ++ioWrites[addr].count;
-  if (!inMainLoop) {
-    ioWrites[addr].value = static_cast<std::uint8_t>(value);
-    (value & 0x80 ? ioWrites[addr].lastBit7Set : ioWrites[addr].lastBit7Clear) =
-        static_cast<int>(value & 0xFF);
-    return;
-  }
-  if (Admit("w" + std::to_string(addr))) {
-    std::fprintf(out, "write %02X %02X %llu\n", addr, value & 0xFF,
-                 static_cast<unsigned long long>(avr->cycle));
-  }
+  Store& s = stores[addr];
+  if (!s.pending || s.cycle != avr->cycle || s.pc != avr->pc) Take(addr);
+  s = {true, inMainLoop, avr->cycle, avr->pc, static_cast<std::uint8_t>(value)};
 }
 
 struct VectorHook {
@@ -347,6 +364,7 @@ int main(int argc, char** argv) {
         inMainLoop = true;
         std::fprintf(out, "mainloop %llu\n", static_cast<unsigned long long>(avr->cycle));
         if (!reachedOnce) {
+          TakeAll();
           PrintRegisters();
           if (avr->cycle + options.after < stopAt) stopAt = avr->cycle + options.after;
         }
@@ -358,6 +376,7 @@ int main(int argc, char** argv) {
       initEntered = initRange.end == 0;
     }
   }
+  TakeAll();
   std::fprintf(out, "end %llu\n", static_cast<unsigned long long>(avr->cycle));
   std::fclose(out);
   avr_terminate(avr);

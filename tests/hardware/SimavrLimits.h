@@ -20,6 +20,9 @@ inline constexpr const char* kReloadFfLimit =
     "simavr 1.6 runs a full 256 counts after a TCNT reload of 0xFF";
 inline constexpr const char* kStoppedTcntLimit =
     "simavr 1.6 starts a timer from 0, forgetting the TCNT written while it was stopped";
+inline constexpr const char* kWatchdogPrescalerLimit =
+    "simavr 1.6 takes the ATmega16/32 watchdog's new WDP bits only after a change-enable "
+    "sequence, which those data sheets do not ask for";
 inline constexpr const char* kExtIntLowLimit =
     "simavr 1.6 keeps firing an external interrupt whose pin is low after its sense changes";
 

@@ -77,6 +77,8 @@ double SimavrReloadCorrection(int reload, double countCycles) {
 }
 
 double CyclesNeeded(const TimingClaim& claim, double hz) {
+  // A time-out and a little more shows one.
+  if (claim.kind == Figure::kWatchdogTimeOut) return 1.2 * claim.seconds * hz;
   // The first overflow may take a full 256 counts; then a few of the claimed periods.
   return 2 * 256 * claim.countCycles + 6 * claim.seconds * hz;
 }
@@ -136,15 +138,14 @@ TimingOutcome CheckTiming(const TimingClaim& claim, const SimTrace& trace, doubl
       meanSlack = kEventLateness / std::max<double>(1, samples.size());
       break;
     case Figure::kWatchdogTimeOut: {
-      // From the last WDR before each restart to the restart.
-      std::uint64_t previous = 0;
-      for (std::uint64_t restart : trace.restarts) {
+      // From the last WDR before the first restart to that restart. simavr runs every
+      // later time-out at 16 ms (SimavrLimitsTest), so only the first one counts.
+      if (!trace.restarts.empty()) {
         std::optional<std::uint64_t> feed;
         for (std::uint64_t w : trace.watchdogResets) {
-          if (w > previous && w < restart) feed = w;
+          if (w < trace.restarts.front()) feed = w;
         }
-        if (feed) samples.push_back(static_cast<double>(restart - *feed));
-        previous = restart;
+        if (feed) samples.push_back(static_cast<double>(trace.restarts.front() - *feed));
       }
       meanSlack = kJitterCycles;
       minimum = 1;  // one time-out is a whole measurement
