@@ -158,6 +158,28 @@ TEST_F(SimavrLimits, LowInterruptPinKeepsFiringAfterItsSenseChanges) {
   EXPECT_LT(raised[19] - raised[0], 2000u);
 }
 
+TEST_F(SimavrLimits, Atmega16WatchdogKeepsItsPrescalerWithoutASequence) {
+  SCOPED_TRACE(kWatchdogPrescalerLimit);
+  // WDE with WDP = 7 in one write, as the ATmega16/32 data sheets allow: a chip waits 2.1 s.
+  for (const char* device : {"M16", "M32"}) {
+    SimTrace t = Run({device, "", "asm(\"wdr\"); WDTCR = 0x0F;"}, kHz / 2);
+    ASSERT_FALSE(t.restarts.empty()) << device;
+    EXPECT_LT(t.restarts.front(), kHz / 20) << device;  // 16 ms, not 2.1 s
+  }
+}
+
+// The suite times only the first time-out of an ATmega8: after a watchdog restart simavr
+// runs 16 ms ones, whatever the firmware sets again.
+TEST_F(SimavrLimits, Atmega8WatchdogFirstTimeOutOnly) {
+  SimTrace t = Run({"M8", "", "asm(\"wdr\"); WDTCR = 0x18; WDTCR = 0x0B;"}, kHz * 3 / 10);
+  ASSERT_GE(t.restarts.size(), 2u);
+  ASSERT_FALSE(t.watchdogResets.empty());
+  // simavr: 128 000 cycles of a 1 MHz oscillator; the data sheet: 131 072 cycles, typically
+  // 130 ms at 5 V. Both lie within the 3% the suite allows the typical figures.
+  EXPECT_NEAR(double(t.restarts[0] - t.watchdogResets[0]) / kHz, 0.128, 0.001);
+  EXPECT_NEAR(double(t.restarts[1] - t.restarts[0]) / kHz, 0.016, 0.002);
+}
+
 // --- the TCNT-write model the overflow check corrects for ---
 
 // simavr counts from the write and puts a written R at R·256/255 counts; with the
