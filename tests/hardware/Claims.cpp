@@ -70,7 +70,7 @@ std::optional<ShownFigure> ReadFigure(const std::string& number, const std::stri
   int decimals = point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1);
   if (!(value > 0)) return std::nullopt;
   double tolerance = 0.5 * std::pow(10.0, -decimals) / value;
-  static const std::pair<const char*, double> kTimes[] = {{"us", 1e-6}, {"ms", 1e-3}};
+  static const std::pair<const char*, double> kTimes[] = {{"us", 1e-6}, {"ms", 1e-3}, {"s", 1}};
   static const std::pair<const char*, double> kRates[] = {{"Hz", 1}, {"KHz", 1e3}, {"MHz", 1e6}};
   for (auto [name, scale] : kTimes) {
     if (unit == name) return ShownFigure{value * scale, tolerance};
@@ -124,11 +124,12 @@ std::optional<ShownFigure> ShownNumber(const std::string& text, const std::strin
 }
 
 std::optional<ShownFigure> ParseResultLine(const std::string& text) {
-  static const std::regex form("^产生的最接近(时间|频率)为(-?[0-9.]+) (us|ms|Hz|KHz|MHz),误差.*$");
+  static const std::regex form(
+      "^产生的最接近(时间|频率)为(-?[0-9.]+) (us|ms|s|Hz|KHz|MHz),误差.*$");
   std::smatch m;
   if (!std::regex_match(text, m, form)) return std::nullopt;
   bool time = m[1] == "时间";
-  bool timeUnit = m[3] == "us" || m[3] == "ms";
+  bool timeUnit = m[3] == "us" || m[3] == "ms" || m[3] == "s";
   if (time != timeUnit) return std::nullopt;
   return ReadFigure(m[2], m[3]);
 }

@@ -103,10 +103,12 @@ struct TimingClaim {
   double factor = 1;     // the claim covers this many measured intervals
   char timer = '0';      // as simavr names it
   char comp = 'A';
-  int vector = -1;           // the overflow or compare vector
-  std::uint16_t tcnt = 0;    // data address of the counter (overflow reloads)
-  double countCycles = 0;    // CPU cycles per timer count, as the page sets the timer up
-  int mode = 0, output = 0;  // the page's mode and output action
+  int vector = -1;             // the overflow or compare vector
+  std::uint16_t tcnt = 0;      // data address of the counter (overflow reloads)
+  std::uint16_t tcntHigh = 0;  // of its high byte, for Timer1
+  int maxCount = 255;          // the counter's highest value
+  double countCycles = 0;      // CPU cycles per timer count, as the page sets the timer up
+  int mode = 0, output = 0;    // the page's mode and output action
   int ocr = 0;
   std::string skip;  // why it is not measured; empty: measure it
 };

@@ -8,6 +8,7 @@ const std::vector<HardwarePage>& HardwarePages() {
       {PageId::kPort, PortRegisters, nullptr, nullptr, nullptr},
       {PageId::kExtInt, ExtIntRegisters, nullptr, nullptr, nullptr},
       {PageId::kTimer0, Timer0Registers, Timer0Timings, nullptr, TimerTyped},
+      {PageId::kTimer1, Timer1Registers, Timer1Timings, nullptr, Timer1Typed},
       {PageId::kTimer2, Timer2Registers, Timer2Timings, nullptr, Timer2Typed},
       {PageId::kAdc, AdcRegisters, nullptr, AdcFigures, nullptr},
       {PageId::kComparator, ComparatorRegisters, nullptr, nullptr, nullptr},

@@ -15,9 +15,11 @@ inline constexpr const char* kTimer2Clk32Limit = "simavr 1.6 runs Timer2's clk/3
 inline constexpr const char* kToscLimit =
     "simavr 1.6 fixes the TOSC1 clock at 32768 Hz, the page has another";
 inline constexpr const char* kFastPwmMaxLimit =
-    "simavr 1.6 inverts a fast-PWM output whose OCR is 255";
+    "simavr 1.6 inverts a fast-PWM output whose OCR equals TOP";
 inline constexpr const char* kReloadFfLimit =
-    "simavr 1.6 runs a full 256 counts after a TCNT reload of 0xFF";
+    "simavr 1.6 runs a whole period after a TCNT reload of its top (0xFF, 0xFFFF)";
+inline constexpr const char* kTimer1IcrCtcLimit =
+    "simavr 1.6 takes OCR1A, not ICR1, as TOP in Timer1's CTC mode 12";
 inline constexpr const char* kStoppedTcntLimit =
     "simavr 1.6 starts a timer from 0, forgetting the TCNT written while it was stopped";
 inline constexpr const char* kWatchdogPrescalerLimit =
@@ -26,17 +28,23 @@ inline constexpr const char* kWatchdogPrescalerLimit =
 inline constexpr const char* kExtIntLowLimit =
     "simavr 1.6 keeps firing an external interrupt whose pin is low after its sense changes";
 
-// simavr 1.6 also converts a TCNT write of R into a phase of R·256/255 counts and starts
-// counting from the write; the overflow check takes both out (TimingCheck.cpp).
+// simavr 1.6 also converts a TCNT write of R into a phase of R·256/255 counts (R·65536/65535
+// on Timer1) and starts counting from the write; the overflow check takes both out
+// (TimingCheck.h).
+
+enum class TimerMode { kNormal, kCtc, kFastPwm, kPhaseCorrectPwm };
 
 struct TimerSetup {
   char timer = '0';
   std::string device;
-  int mode = 0;         // 0 normal, 1 phase-correct PWM, 2 CTC, 3 fast PWM
+  TimerMode mode = TimerMode::kNormal;
+  int wgm = 0;          // the WGM bits
   int clockSource = 0;  // the CS bits
   double asyncHz = 0;   // Timer2's TOSC1 clock while AS2 is set, else 0
-  int ocr = 0;
-  int reload = 0;  // TCNT as the overflow handler reloads it
+  int ocr = 0;          // of the output the figure is about
+  int top = 255;        // the counter's TOP in that mode
+  int reload = 0;       // TCNT as the overflow handler reloads it
+  int maxCount = 255;   // 0xFF, or 0xFFFF for Timer1
 };
 
 // The limit a figure of this timer set-up runs into; empty when simavr shows it as a chip

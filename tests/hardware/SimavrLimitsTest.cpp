@@ -105,6 +105,27 @@ TEST_F(SimavrLimits, PhaseCorrectPwmIsMissing) {
   EXPECT_NE(intervals.back(), 510u * 64);
 }
 
+TEST_F(SimavrLimits, Timer1PhaseCorrectPwmIsMissing) {
+  SCOPED_TRACE(kPhaseCorrectLimit);
+  // WGM 1, 8-bit phase correct, clk/8: a chip overflows every 510 counts.
+  SimTrace t = Run({"M32", "ISR(TIMER1_OVF_vect) {}",
+                    "TCCR1B = 0; TIMSK |= 1 << TOIE1; TCCR1A = 0x81; TCCR1B = 0x02;"},
+                   40000);
+  std::vector<std::uint64_t> intervals = Intervals(t, Vector("M32", "TIMER1_OVF"));
+  ASSERT_FALSE(intervals.empty());
+  EXPECT_NE(intervals.back(), 510u * 8);
+}
+
+TEST_F(SimavrLimits, Timer1CtcMode12TakesOcr1aAsTop) {
+  SCOPED_TRACE(kTimer1IcrCtcLimit);
+  // CTC with TOP = ICR1 = 3999, OCR1A = 999, clk/8: a chip matches A every 4000 counts.
+  SimTrace t = Run({"M16", "ISR(TIMER1_COMPA_vect) {}",
+                    "TCCR1B = 0; OCR1AH = 999 >> 8; OCR1AL = 999 & 0xFF; ICR1H = 3999 >> 8;"
+                    " ICR1L = 3999 & 0xFF; TIMSK |= 1 << OCIE1A; TCCR1A = 0; TCCR1B = 0x1A;"},
+                   100000);
+  ExpectAllNear(Intervals(t, Vector("M16", "TIMER1_COMPA")), 1000 * 8, 5, "mode 12");
+}
+
 TEST_F(SimavrLimits, Timer2ClockBy32RunsBy16) {
   SCOPED_TRACE(kTimer2Clk32Limit);
   SimTrace t = Run({"M16", "ISR(TIMER2_COMP_vect) {}",
@@ -129,12 +150,16 @@ TEST_F(SimavrLimits, FastPwmAtOcr255StaysLow) {
   EXPECT_FALSE(Edges(t, '2', false).empty());
 }
 
-TEST_F(SimavrLimits, ReloadOfFfRunsAFullPeriod) {
+TEST_F(SimavrLimits, ReloadOfTheTopRunsAFullPeriod) {
   SCOPED_TRACE(kReloadFfLimit);
   SimTrace t = Run({"M16", "ISR(TIMER0_OVF_vect) { TCNT0 = 0xFF; }",
                     "TCCR0 = 0; TIMSK |= 1 << TOIE0; TCCR0 = 0x03;"},
                    100000);
   ExpectAllNear(Intervals(t, Vector("M16", "TIMER0_OVF")), 256 * 64, 25, "reload 0xFF");
+  SimTrace t1 = Run({"M8", "ISR(TIMER1_OVF_vect) { TCNT1H = 0xFF; TCNT1L = 0xFF; }",
+                     "TCCR1B = 0; TIMSK |= 1 << TOIE1; TCCR1A = 0; TCCR1B = 0x01;"},
+                    300000);
+  ExpectAllNear(Intervals(t1, Vector("M8", "TIMER1_OVF")), 65536, 25, "reload 0xFFFF");
 }
 
 TEST_F(SimavrLimits, TcntWrittenWhileStoppedIsForgotten) {
@@ -208,6 +233,29 @@ TEST_F(SimavrLimits, ReloadIntervalsFollowTheModel) {
     }
     EXPECT_GE(samples, 2) << "clk/" << c.divider << " reload " << c.reload;
   }
+  // Timer1: the high byte, then the low byte that takes both.
+  for (Case c : {Case{2, 8, 55536}, Case{1, 1, 0x8000}, Case{3, 64, 0xFFF0}}) {
+    std::string handler = "ISR(TIMER1_OVF_vect) { TCNT1H = " + std::to_string(c.reload >> 8) +
+                          "; TCNT1L = " + std::to_string(c.reload & 0xFF) + "; }";
+    std::string init =
+        "TCCR1B = 0; TIMSK |= 1 << TOIE1; TCCR1A = 0; TCCR1B = " + std::to_string(c.cs) + ";";
+    SimTrace t =
+        Run({"M32", handler, init}, 2 * 65536 * c.divider + 6 * (65536 - c.reload) * c.divider);
+    std::vector<std::uint64_t> raised = t.Raised(Vector("M32", "TIMER1_OVF"));
+    int samples = 0;
+    std::uint16_t low = *AvrHeader("M32").Address("TCNT1L");
+    for (std::size_t k = 0; k + 1 < raised.size(); ++k) {
+      for (const SimTrace::Write& w : t.writes) {
+        if (w.addr != low || w.cycle <= raised[k] || w.cycle >= raised[k + 1]) continue;
+        double corrected =
+            double(raised[k + 1] - w.cycle) + SimavrReloadCorrection(c.reload, c.divider, 0xFFFF);
+        EXPECT_NEAR(corrected, (65536 - c.reload) * c.divider, 3)
+            << "Timer1 clk/" << c.divider << " reload " << c.reload;
+        ++samples;
+      }
+    }
+    EXPECT_GE(samples, 2) << "Timer1 clk/" << c.divider << " reload " << c.reload;
+  }
 }
 
 // --- the modes the suite trusts ---
@@ -257,6 +305,56 @@ TEST_F(SimavrLimits, FastPwmRunsAsAChip) {
         }
         ExpectAllNear(periods, 256 * 64, 5, what);
         ExpectAllNear(highs, (inverting ? 255 - ocr : ocr + 1) * 64, 5, what + " high");
+      }
+    }
+  }
+}
+
+TEST_F(SimavrLimits, Timer1CtcAndFastPwmRunAsAChip) {
+  struct Case {
+    int wgm;
+    int top;  // what TOP a chip uses: OCR1A (999) in 4 and 15, ICR1 (1999) in 14
+    bool toggle;
+  };
+  // clk/8; OCR1A 999, OCR1B 499, ICR1 1999.
+  const std::string registers =
+      "TCCR1B = 0; OCR1AH = 999 >> 8; OCR1AL = 999 & 0xFF; OCR1BH = 499 >> 8;"
+      " OCR1BL = 499 & 0xFF; ICR1H = 1999 >> 8; ICR1L = 1999 & 0xFF;";
+  for (Case c : {Case{4, 999, true}, Case{5, 255, false}, Case{6, 511, false}, Case{7, 1023, false},
+                 Case{14, 1999, false}, Case{15, 999, false}}) {
+    for (int inverting : {0, 1}) {
+      if (c.toggle && inverting) continue;
+      int com = c.toggle ? 1 : 2 + inverting;  // both outputs alike
+      int tccr1a = com << 6 | com << 4 | (c.wgm & 3);
+      int tccr1b = (c.wgm & 12) << 1 | 2;
+      SimTrace t = Run({"M16", "",
+                        registers + " TCCR1A = " + std::to_string(tccr1a) +
+                            "; TCCR1B = " + std::to_string(tccr1b) + ";"},
+                       6 * 2 * (c.top + 1) * 8);
+      std::string what = "WGM " + std::to_string(c.wgm) + (inverting ? " inverting" : "");
+      for (auto [comp, ocr] : {std::pair{'A', 999}, std::pair{'B', 499}}) {
+        if (ocr >= c.top) continue;  // no match below TOP, or the limit at TOP
+        std::vector<std::uint64_t> rise, fall;
+        int last = -1;
+        for (const SimTrace::Output& o : t.outputs) {
+          if (o.timer != '1' || o.comp != comp) continue;
+          if (o.level != (last == 1)) (o.level ? rise : fall).push_back(o.cycle);
+          last = o.level;
+        }
+        std::vector<std::uint64_t> periods, highs;
+        for (std::size_t i = 0; i + 1 < rise.size(); ++i) {
+          periods.push_back(rise[i + 1] - rise[i]);
+          for (std::uint64_t f : fall) {
+            if (f > rise[i] && f < rise[i + 1]) highs.push_back(f - rise[i]);
+          }
+        }
+        std::string channel = what + " OC1" + comp;
+        if (c.toggle) {
+          ExpectAllNear(periods, 2 * (c.top + 1) * 8, 5, channel);
+        } else {
+          ExpectAllNear(periods, (c.top + 1) * 8, 5, channel);
+          ExpectAllNear(highs, (inverting ? c.top - ocr : ocr + 1) * 8, 5, channel + " high");
+        }
       }
     }
   }

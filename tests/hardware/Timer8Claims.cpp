@@ -109,7 +109,10 @@ std::vector<TimingClaim> Timings(const PageView& v, const Timer8& t) {
   TimerSetup setup;
   setup.timer = t.n[0];
   setup.device = v.device;
-  setup.mode = mode;
+  static const TimerMode kModes[] = {TimerMode::kNormal, TimerMode::kPhaseCorrectPwm,
+                                     TimerMode::kCtc, TimerMode::kFastPwm};
+  setup.mode = kModes[mode];
+  setup.wgm = mode;
   setup.clockSource = clock;
   setup.asyncHz = timerClock->second ? timerClock->first : 0;
   setup.ocr = RegisterEdit(page.Text(t.ocrEdit)).value_or(0);

@@ -7,13 +7,15 @@
 namespace megainit::test {
 namespace {
 
-// simavr raises a timer's events after the instruction in progress: one event is late by
-// up to an instruction (4 cycles), the interval between two off by as much either way.
+// simavr raises a timer's events after the instruction in progress, or after the entry
+// into a handler: one event is late by up to 8 cycles, an interval between two off by a
+// few either way.
 constexpr double kJitterCycles = 5;
-constexpr double kEventLateness = 4;
+constexpr double kEventLateness = 8;
 // Handlers running this much of the time leave no turn to a handler of lower priority.
 constexpr double kBusyShare = 0.9;
-// The overflow after a reload, measured from the write: late by up to a cycle on average.
+// The overflow after a reload, measured from the write, and the fall of a PWM output after
+// its rise: late by up to a cycle on average.
 constexpr double kRaiseLateness = 1.5;
 
 std::vector<std::uint64_t> Edges(const SimTrace& trace, char timer, char comp, bool level) {
@@ -49,9 +51,13 @@ std::vector<double> ReloadIntervals(const TimingClaim& claim, const SimTrace& tr
   bool late = false, unloaded = false;
   for (std::size_t k = 0; k + 1 < raised.size(); ++k) {
     if (!trace.SameRun(raised[k], raised[k + 1])) continue;
+    // The reload: the low byte's write, with the high byte written before it (Timer1).
     const SimTrace::Write* reload = nullptr;
+    int high = 0;
     for (const SimTrace::Write& w : trace.writes) {
-      if (w.addr == claim.tcnt && w.cycle > raised[k] && w.cycle < raised[k + 1]) reload = &w;
+      if (w.cycle <= raised[k] || w.cycle >= raised[k + 1]) continue;
+      if (w.addr == claim.tcnt) reload = &w;
+      if (claim.tcntHigh != 0 && w.addr == claim.tcntHigh && reload == nullptr) high = w.value;
     }
     if (reload == nullptr) {
       unloaded = true;
@@ -61,8 +67,9 @@ std::vector<double> ReloadIntervals(const TimingClaim& claim, const SimTrace& tr
       late = true;
       continue;
     }
+    int value = high << 8 | reload->value;
     samples.push_back(static_cast<double>(raised[k + 1] - reload->cycle) +
-                      SimavrReloadCorrection(reload->value, claim.countCycles));
+                      SimavrReloadCorrection(value, claim.countCycles, claim.maxCount));
   }
   if (samples.empty() && late) problem = kLatencyReason;
   if (samples.empty() && unloaded) problem = "the overflow handler wrote no TCNT between overflows";
@@ -71,16 +78,16 @@ std::vector<double> ReloadIntervals(const TimingClaim& claim, const SimTrace& tr
 
 }  // namespace
 
-double SimavrReloadCorrection(int reload, double countCycles) {
-  double period = 256 * countCycles;
-  return std::floor(reload * period / 255) - reload * countCycles;
+double SimavrReloadCorrection(int reload, double countCycles, int maxCount) {
+  double period = (maxCount + 1.0) * countCycles;
+  return std::floor(reload * period / maxCount) - reload * countCycles;
 }
 
 double CyclesNeeded(const TimingClaim& claim, double hz) {
   // A time-out and a little more shows one.
   if (claim.kind == Figure::kWatchdogTimeOut) return 1.2 * claim.seconds * hz;
   // The first overflow may take a full 256 counts; then a few of the claimed periods.
-  return 2 * 256 * claim.countCycles + 6 * claim.seconds * hz;
+  return 2 * (claim.maxCount + 1.0) * claim.countCycles + 6 * claim.seconds * hz;
 }
 
 TimingOutcome CheckTiming(const TimingClaim& claim, const SimTrace& trace, double hz,
@@ -163,8 +170,9 @@ TimingOutcome CheckTiming(const TimingClaim& claim, const SimTrace& trace, doubl
           }
         }
       }
-      // From a rise to a fall: independent latenesses, averaging out with their number.
-      meanSlack = 2 / std::sqrt(std::max<double>(1, samples.size()));
+      // From a rise to a fall: the two events come late by different amounts, a cycle
+      // apart on average.
+      meanSlack = kRaiseLateness;
       break;
     }
   }

@@ -28,10 +28,11 @@ struct TimingOutcome {
   int samples = 0;
 };
 
-// simavr 1.6 starts counting at a TCNT write and puts a written R at ⌊R·T/255⌋ cycles of
-// the T = 256-count period (TOP 255 where the counter has 256 states): the interval from
-// the write to the next overflow lacks this many cycles of a chip's (256 - R) counts.
-double SimavrReloadCorrection(int reload, double countCycles);
+// simavr 1.6 starts counting at a TCNT write and puts a written R at ⌊R·T/M⌋ cycles of the
+// period of T = M + 1 counts (M = 0xFF or 0xFFFF: TOP M where the counter has M + 1
+// states): the interval from the write to the next overflow lacks this many cycles of a
+// chip's (M + 1 - R) counts.
+double SimavrReloadCorrection(int reload, double countCycles, int maxCount = 255);
 
 // CPU cycles a simulation must run past the main loop to show the figure.
 double CyclesNeeded(const TimingClaim& claim, double hz);
