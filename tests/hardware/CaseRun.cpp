@@ -144,7 +144,8 @@ void CompareFigures(const PreparedCase& job, const WrittenRegisters& written,
     char claimed[200], observed[80];
     std::snprintf(claimed, sizeof claimed, "%.9g (%s)", claim.value, claim.shown.c_str());
     std::snprintf(observed, sizeof observed, "%.9g by its registers", chip.value_or(0));
-    if (chip && std::fabs(*chip - claim.value) <= claim.value * claim.tolerance) {
+    // Inclusive: a cut-down "9600" holds a chip's 9600 exactly at its lower end.
+    if (chip && std::fabs(*chip - claim.value) <= claim.value * claim.tolerance * (1 + 1e-9)) {
       ++result.figuresMatched;
     } else {
       result.findings.push_back({file, claim.page, claim.figure, claimed,

@@ -120,7 +120,7 @@ std::optional<ShownFigure> ShownNumber(const std::string& text, const std::strin
   // A truncated figure stands for anything up to one unit above it.
   double middle = truncated ? value + unit / 2 : value;
   if (!(middle > 0)) return std::nullopt;
-  return ShownFigure{middle * scale, (truncated ? unit : unit / 2) / middle};
+  return ShownFigure{middle * scale, unit / 2 / middle};
 }
 
 std::optional<ShownFigure> ParseResultLine(const std::string& text) {
