@@ -1,5 +1,8 @@
 #include "hardware/HardwarePage.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace megainit::test {
 
 const std::vector<HardwarePage>& HardwarePages() {
@@ -45,6 +48,25 @@ std::string Shown(const Dialog& page, int id) {
       return std::string(c.kind == ControlKind::Edit ? "edit " : "text ") + where + " \"" + c.text +
              "\"";
   }
+}
+
+std::optional<int> RegisterEdit(const Dialog& page, int edit) {
+  const std::string& text = page.Text(edit);
+  unsigned value = 0;
+  char rest = 0;
+  if (text.size() != 5 || std::sscanf(text.c_str(), " 0x%2X%c", &value, &rest) != 1) {
+    return std::nullopt;
+  }
+  return static_cast<int>(value);
+}
+
+std::optional<double> DividerOf(const Dialog& page, int list) {
+  if (SelectionOf(page, list) <= 0) return std::nullopt;  // none, or no clock
+  std::string item = page.SelectedText(list);
+  char* end = nullptr;
+  double divider = std::strtod(item.c_str(), &end);
+  if (end == item.c_str() || *end != '\0') return std::nullopt;
+  return divider;
 }
 
 }  // namespace megainit::test

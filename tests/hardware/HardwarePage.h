@@ -65,5 +65,9 @@ std::optional<std::string> Timer2Typed(const Dialog& page, int edit, Rng& rng);
 // Helpers for the makers: the selected item's index and text as a control shows them.
 int SelectionOf(const Dialog& page, int list);
 std::string Shown(const Dialog& page, int id);
+// A register edit's " 0x%02X"; nullopt for any other text.
+std::optional<int> RegisterEdit(const Dialog& page, int edit);
+// A timer's clock list item as a division factor ("64"); nullopt for no clock or a pin.
+std::optional<double> DividerOf(const Dialog& page, int list);
 
 }  // namespace megainit::test

@@ -60,15 +60,32 @@ class SimavrLimits : public testing::Test {
     return intervals;
   }
   // Rising and falling edges of a compare output.
-  std::vector<std::uint64_t> Edges(const SimTrace& trace, char timer, bool level) {
+  std::vector<std::uint64_t> Edges(const SimTrace& trace, char timer, bool level, char comp = 'A') {
     std::vector<std::uint64_t> edges;
     int last = -1;
     for (const SimTrace::Output& o : trace.outputs) {
-      if (o.timer != timer || o.comp != 'A') continue;
+      if (o.timer != timer || o.comp != comp) continue;
       if (o.level == level && last != int(level)) edges.push_back(o.cycle);
       last = o.level;
     }
     return edges;
+  }
+
+  // A compare output's periods (rise to rise) and high times (rise to fall).
+  struct Wave {
+    std::vector<std::uint64_t> periods, highs;
+  };
+  Wave WaveOf(const SimTrace& trace, char timer, char comp) {
+    std::vector<std::uint64_t> rise = Edges(trace, timer, true, comp);
+    std::vector<std::uint64_t> fall = Edges(trace, timer, false, comp);
+    Wave wave;
+    for (std::size_t i = 0; i + 1 < rise.size(); ++i) {
+      wave.periods.push_back(rise[i + 1] - rise[i]);
+      for (std::uint64_t f : fall) {
+        if (f > rise[i] && f < rise[i + 1]) wave.highs.push_back(f - rise[i]);
+      }
+    }
+    return wave;
   }
 
   TempDir dir_;
@@ -96,24 +113,25 @@ TEST_F(SimavrLimits, Timer0CtcRunsAsNormalMode) {
 
 TEST_F(SimavrLimits, PhaseCorrectPwmIsMissing) {
   SCOPED_TRACE(kPhaseCorrectLimit);
-  // Timer2 phase-correct PWM, clk/64: a chip overflows every 510 counts.
-  SimTrace t = Run({"M16", "ISR(TIMER2_OVF_vect) {}",
-                    "TCCR2 = 0; OCR2 = 99; TIMSK |= 1 << TOIE2; TCCR2 = 0x64;"},
-                   100000);
-  std::vector<std::uint64_t> intervals = Intervals(t, Vector("M16", "TIMER2_OVF"));
-  ASSERT_FALSE(intervals.empty());
-  EXPECT_NE(intervals.back(), 510u * 64);
-}
-
-TEST_F(SimavrLimits, Timer1PhaseCorrectPwmIsMissing) {
-  SCOPED_TRACE(kPhaseCorrectLimit);
-  // WGM 1, 8-bit phase correct, clk/8: a chip overflows every 510 counts.
-  SimTrace t = Run({"M32", "ISR(TIMER1_OVF_vect) {}",
-                    "TCCR1B = 0; TIMSK |= 1 << TOIE1; TCCR1A = 0x81; TCCR1B = 0x02;"},
-                   40000);
-  std::vector<std::uint64_t> intervals = Intervals(t, Vector("M32", "TIMER1_OVF"));
-  ASSERT_FALSE(intervals.empty());
-  EXPECT_NE(intervals.back(), 510u * 8);
+  struct Case {
+    const char* device;
+    const char* handler;
+    const char* init;
+    const char* vector;
+    unsigned chipInterval;  // a chip overflows every 510 counts
+  } cases[] = {
+      {"M16", "ISR(TIMER2_OVF_vect) {}", "TCCR2 = 0; OCR2 = 99; TIMSK |= 1 << TOIE2; TCCR2 = 0x64;",
+       "TIMER2_OVF", 510 * 64},  // clk/64
+      {"M32", "ISR(TIMER1_OVF_vect) {}",
+       "TCCR1B = 0; TIMSK |= 1 << TOIE1; TCCR1A = 0x81; TCCR1B = 0x02;", "TIMER1_OVF",
+       510 * 8},  // WGM 1, 8-bit, clk/8
+  };
+  for (const Case& c : cases) {
+    SimTrace t = Run({c.device, c.handler, c.init}, 20 * c.chipInterval);
+    std::vector<std::uint64_t> intervals = Intervals(t, Vector(c.device, c.vector));
+    ASSERT_FALSE(intervals.empty()) << c.vector;
+    EXPECT_NE(intervals.back(), c.chipInterval) << c.vector;
+  }
 }
 
 TEST_F(SimavrLimits, Timer1CtcMode12TakesOcr1aAsTop) {
@@ -271,9 +289,7 @@ TEST_F(SimavrLimits, Timer2CtcMatchesAndTogglesAsAChip) {
       if (ocr > 0) {  // at OCR2 = 0 the flag outpaces the handler
         ExpectAllNear(Intervals(t, Vector(device, "TIMER2_COMP")), 8 * (ocr + 1), 5, what);
       }
-      std::vector<std::uint64_t> rise = Edges(t, '2', true), periods;
-      for (std::size_t i = 1; i < rise.size(); ++i) periods.push_back(rise[i] - rise[i - 1]);
-      ExpectAllNear(periods, 2 * 8 * (ocr + 1), 5, what + " toggle");
+      ExpectAllNear(WaveOf(t, '2', 'A').periods, 2 * 8 * (ocr + 1), 5, what + " toggle");
     }
   }
 }
@@ -292,19 +308,11 @@ TEST_F(SimavrLimits, FastPwmRunsAsAChip) {
         std::string init = "TCCR" + n + " = 0; OCR" + n + " = " + std::to_string(ocr) + "; TCCR" +
                            n + " = " + std::to_string(tccr) + ";";
         SimTrace t = Run({c.device, "", init}, 5 * 256 * 64);
-        std::vector<std::uint64_t> rise = Edges(t, c.timer, true), fall = Edges(t, c.timer, false);
         std::string what = std::string(c.device) + " timer " + n + " OCR " + std::to_string(ocr) +
                            (inverting ? " inverting" : "");
-        ASSERT_GE(rise.size(), 3u) << what;
-        std::vector<std::uint64_t> periods, highs;
-        for (std::size_t i = 0; i + 1 < rise.size(); ++i) {
-          periods.push_back(rise[i + 1] - rise[i]);
-          for (std::uint64_t f : fall) {
-            if (f > rise[i] && f < rise[i + 1]) highs.push_back(f - rise[i]);
-          }
-        }
-        ExpectAllNear(periods, 256 * 64, 5, what);
-        ExpectAllNear(highs, (inverting ? 255 - ocr : ocr + 1) * 64, 5, what + " high");
+        Wave wave = WaveOf(t, c.timer, 'A');
+        ExpectAllNear(wave.periods, 256 * 64, 5, what);
+        ExpectAllNear(wave.highs, (inverting ? 255 - ocr : ocr + 1) * 64, 5, what + " high");
       }
     }
   }
@@ -334,26 +342,13 @@ TEST_F(SimavrLimits, Timer1CtcAndFastPwmRunAsAChip) {
       std::string what = "WGM " + std::to_string(c.wgm) + (inverting ? " inverting" : "");
       for (auto [comp, ocr] : {std::pair{'A', 999}, std::pair{'B', 499}}) {
         if (ocr >= c.top) continue;  // no match below TOP, or the limit at TOP
-        std::vector<std::uint64_t> rise, fall;
-        int last = -1;
-        for (const SimTrace::Output& o : t.outputs) {
-          if (o.timer != '1' || o.comp != comp) continue;
-          if (o.level != (last == 1)) (o.level ? rise : fall).push_back(o.cycle);
-          last = o.level;
-        }
-        std::vector<std::uint64_t> periods, highs;
-        for (std::size_t i = 0; i + 1 < rise.size(); ++i) {
-          periods.push_back(rise[i + 1] - rise[i]);
-          for (std::uint64_t f : fall) {
-            if (f > rise[i] && f < rise[i + 1]) highs.push_back(f - rise[i]);
-          }
-        }
+        Wave wave = WaveOf(t, '1', comp);
         std::string channel = what + " OC1" + comp;
         if (c.toggle) {
-          ExpectAllNear(periods, 2 * (c.top + 1) * 8, 5, channel);
+          ExpectAllNear(wave.periods, 2 * (c.top + 1) * 8, 5, channel);
         } else {
-          ExpectAllNear(periods, (c.top + 1) * 8, 5, channel);
-          ExpectAllNear(highs, (inverting ? c.top - ocr : ocr + 1) * 8, 5, channel + " high");
+          ExpectAllNear(wave.periods, (c.top + 1) * 8, 5, channel);
+          ExpectAllNear(wave.highs, (inverting ? c.top - ocr : ocr + 1) * 8, 5, channel + " high");
         }
       }
     }

@@ -15,20 +15,9 @@ namespace {
 
 using P = Timer1Page;
 
-// A register edit's " 0x%02X".
-std::optional<int> Byte(const Dialog& page, int edit) {
-  const std::string& text = page.Text(edit);
-  unsigned value = 0;
-  char rest = 0;
-  if (text.size() != 5 || std::sscanf(text.c_str(), " 0x%2X%c", &value, &rest) != 1) {
-    return std::nullopt;
-  }
-  return static_cast<int>(value);
-}
-
 // A 16-bit register from its two edits.
 std::optional<int> Word(const Dialog& page, int highEdit, int lowEdit) {
-  std::optional<int> high = Byte(page, highEdit), low = Byte(page, lowEdit);
+  std::optional<int> high = RegisterEdit(page, highEdit), low = RegisterEdit(page, lowEdit);
   if (!high || !low) return std::nullopt;
   return *high << 8 | *low;
 }
@@ -132,7 +121,7 @@ std::vector<RegisterClaim> Timer1Registers(const PageView& view) {
                     Edit{P::kOcr1ahEdit, "OCR1AH"}, Edit{P::kOcr1alEdit, "OCR1AL"},
                     Edit{P::kOcr1bhEdit, "OCR1BH"}, Edit{P::kOcr1blEdit, "OCR1BL"},
                     Edit{P::kIcr1hEdit, "ICR1H"}, Edit{P::kIcr1lEdit, "ICR1L"}}) {
-    if (std::optional<int> value = Byte(page, edit.id)) {
+    if (std::optional<int> value = RegisterEdit(page, edit.id)) {
       claims.Byte(edit.reg, *value, Shown(page, edit.id));
     }
   }
@@ -144,12 +133,9 @@ std::vector<TimingClaim> Timer1Timings(const PageView& view) {
   int wgm = SelectionOf(page, P::kModeList);
   int clock = SelectionOf(page, P::kClockList);
   int actionA = SelectionOf(page, P::kOutputAList), actionB = SelectionOf(page, P::kOutputBList);
-  if (wgm < 0 || wgm == 13 || clock <= 0 || actionA < 0 || actionB < 0) return {};
   // The prescaler items are the division factors themselves; the T1 pin has none.
-  std::string item = page.SelectedText(P::kClockList);
-  char* end = nullptr;
-  double divider = std::strtod(item.c_str(), &end);
-  if (end == item.c_str() || *end != '\0') return {};
+  std::optional<double> divider = DividerOf(page, P::kClockList);
+  if (wgm < 0 || wgm == 13 || !divider || actionA < 0 || actionB < 0) return {};
   std::optional<int> tcnt1 = Word(page, P::kTcnt1hEdit, P::kTcnt1lEdit);
   std::optional<int> ocr1a = Word(page, P::kOcr1ahEdit, P::kOcr1alEdit);
   std::optional<int> ocr1b = Word(page, P::kOcr1bhEdit, P::kOcr1blEdit);
@@ -169,7 +155,7 @@ std::vector<TimingClaim> Timer1Timings(const PageView& view) {
   TimingClaim base;
   base.page = "Timer1";
   base.timer = '1';
-  base.countCycles = divider;
+  base.countCycles = *divider;
   base.mode = wgm;
   base.tcnt = view.header.Address("TCNT1L").value_or(0);
   base.tcntHigh = view.header.Address("TCNT1H").value_or(0);

@@ -40,16 +40,6 @@ struct Timer8 {
 const Timer8 kTimer0{"Timer0", "0", 1051, 1052, false};
 const Timer8 kTimer2{"Timer2", "2", 1057, 1058, true};
 
-// A register edit's " 0x%02X".
-std::optional<int> RegisterEdit(const std::string& text) {
-  unsigned value = 0;
-  char rest = 0;
-  if (text.size() != 5 || std::sscanf(text.c_str(), " 0x%2X%c", &value, &rest) != 1) {
-    return std::nullopt;
-  }
-  return static_cast<int>(value);
-}
-
 std::vector<RegisterClaim> Registers(const PageView& v, const Timer8& t) {
   const Dialog& page = v.page;
   RegisterClaims claims(v.header, t.title);
@@ -66,10 +56,10 @@ std::vector<RegisterClaim> Registers(const PageView& v, const Timer8& t) {
                  Shown(page, kClockList));
   }
   claims.Bit(tccr, "FOC" + t.n, page.IsChecked(kForceBox), Shown(page, kForceBox));
-  if (std::optional<int> tcnt = RegisterEdit(page.Text(t.tcntEdit))) {
+  if (std::optional<int> tcnt = RegisterEdit(page, t.tcntEdit)) {
     claims.Byte("TCNT" + t.n, *tcnt, Shown(page, t.tcntEdit));
   }
-  if (std::optional<int> ocr = RegisterEdit(page.Text(t.ocrEdit))) {
+  if (std::optional<int> ocr = RegisterEdit(page, t.ocrEdit)) {
     claims.Byte("OCR" + t.n, *ocr, Shown(page, t.ocrEdit));
   }
   claims.Bit("TIMSK", "TOIE" + t.n, page.IsChecked(kOverflowBox), Shown(page, kOverflowBox));
@@ -97,12 +87,9 @@ std::vector<TimingClaim> Timings(const PageView& v, const Timer8& t) {
   int mode = SelectionOf(page, kModeList);
   int output = SelectionOf(page, kOutputList);
   int clock = SelectionOf(page, kClockList);
-  if (mode < 0 || output < 0 || clock <= 0) return {};
   // The clock items of the prescaler are the division factors themselves.
-  std::string item = page.SelectedText(kClockList);
-  char* end = nullptr;
-  double divider = std::strtod(item.c_str(), &end);
-  if (end == item.c_str() || *end != '\0') return {};  // a clock from a pin
+  std::optional<double> divider = DividerOf(page, kClockList);
+  if (mode < 0 || output < 0 || !divider) return {};
   std::optional<std::pair<double, bool>> timerClock = TimerClock(v, t);
   if (!timerClock) return {};
 
@@ -115,13 +102,13 @@ std::vector<TimingClaim> Timings(const PageView& v, const Timer8& t) {
   setup.wgm = mode;
   setup.clockSource = clock;
   setup.asyncHz = timerClock->second ? timerClock->first : 0;
-  setup.ocr = RegisterEdit(page.Text(t.ocrEdit)).value_or(0);
-  setup.reload = RegisterEdit(page.Text(t.tcntEdit)).value_or(0);
+  setup.ocr = RegisterEdit(page, t.ocrEdit).value_or(0);
+  setup.reload = RegisterEdit(page, t.tcntEdit).value_or(0);
 
   TimingClaim base;
   base.page = t.title;
   base.timer = t.n[0];
-  base.countCycles = divider * v.crystalHz / timerClock->first;
+  base.countCycles = *divider * v.crystalHz / timerClock->first;
   base.mode = mode;
   base.output = output;
   base.ocr = setup.ocr;
