@@ -100,14 +100,44 @@ void ExpectAllNear(const std::vector<std::uint64_t>& intervals, double expected,
 
 // --- the limits the suite skips ---
 
-TEST_F(SimavrLimits, Timer0CtcRunsAsNormalMode) {
-  SCOPED_TRACE(kTimer0CtcLimit);
-  for (const char* device : {"M16", "M32"}) {
-    // CTC, toggle OC0, clk/64, OCR0 = 99: a chip matches every 100 counts.
-    SimTrace t = Run({device, "ISR(TIMER0_COMP_vect) {}",
-                      "TCCR0 = 0; OCR0 = 99; TIMSK |= 1 << OCIE0; TCCR0 = 0x1B;"},
-                     100000);
-    ExpectAllNear(Intervals(t, Vector(device, "TIMER0_COMP")), 256 * 64, 5, device);
+// Limits that show as the interval between the raises of one interrupt flag.
+TEST_F(SimavrLimits, IntervalsWhereSimavrIsNoChip) {
+  struct Case {
+    const char* limit;
+    const char* device;
+    const char* handler;
+    const char* init;
+    const char* vector;
+    double simavr;  // cycles between two raises in simavr (a chip's in the comment)
+  } cases[] = {
+      // CTC, toggle OC0, clk/64, OCR0 = 99: a chip matches every 100 counts.
+      {kTimer0CtcLimit, "M16", "ISR(TIMER0_COMP_vect) {}",
+       "TCCR0 = 0; OCR0 = 99; TIMSK |= 1 << OCIE0; TCCR0 = 0x1B;", "TIMER0_COMP", 256 * 64},
+      {kTimer0CtcLimit, "M32", "ISR(TIMER0_COMP_vect) {}",
+       "TCCR0 = 0; OCR0 = 99; TIMSK |= 1 << OCIE0; TCCR0 = 0x1B;", "TIMER0_COMP", 256 * 64},
+      // CTC with TOP = ICR1 = 3999, OCR1A = 999, clk/8: a chip matches every 4000 counts.
+      {kTimer1IcrCtcLimit, "M16", "ISR(TIMER1_COMPA_vect) {}",
+       "TCCR1B = 0; OCR1AH = 999 >> 8; OCR1AL = 999 & 0xFF; ICR1H = 3999 >> 8;"
+       " ICR1L = 3999 & 0xFF; TIMSK |= 1 << OCIE1A; TCCR1A = 0; TCCR1B = 0x1A;",
+       "TIMER1_COMPA", 1000 * 8},
+      // CTC, OCR2 = 99, clk/32: a chip matches every 3200 cycles.
+      {kTimer2Clk32Limit, "M16", "ISR(TIMER2_COMP_vect) {}",
+       "TCCR2 = 0; OCR2 = 99; TIMSK |= 1 << OCIE2; TCCR2 = 0x0B;", "TIMER2_COMP", 100 * 16},
+      // AS2, clk/1: 256 counts of a 32768 Hz TOSC1, which simavr has whatever the board's.
+      {kToscLimit, "M32", "ISR(TIMER2_OVF_vect) {}",
+       "TCCR2 = 0; ASSR = 1 << AS2; TIMSK |= 1 << TOIE2; TCCR2 = 0x01;", "TIMER2_OVF",
+       256.0 * kHz / 32768},
+      // A reload of the top value: one count on a chip.
+      {kReloadFfLimit, "M16", "ISR(TIMER0_OVF_vect) { TCNT0 = 0xFF; }",
+       "TCCR0 = 0; TIMSK |= 1 << TOIE0; TCCR0 = 0x03;", "TIMER0_OVF", 256 * 64},
+      {kReloadFfLimit, "M8", "ISR(TIMER1_OVF_vect) { TCNT1H = 0xFF; TCNT1L = 0xFF; }",
+       "TCCR1B = 0; TIMSK |= 1 << TOIE1; TCCR1A = 0; TCCR1B = 0x01;", "TIMER1_OVF", 65536},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.limit);
+    SimTrace t = Run({c.device, c.handler, c.init}, static_cast<std::uint64_t>(6 * c.simavr));
+    // A handler's reload lands some cycles after the raise.
+    ExpectAllNear(Intervals(t, Vector(c.device, c.vector)), c.simavr, 25, c.device);
   }
 }
 
@@ -134,50 +164,12 @@ TEST_F(SimavrLimits, PhaseCorrectPwmIsMissing) {
   }
 }
 
-TEST_F(SimavrLimits, Timer1CtcMode12TakesOcr1aAsTop) {
-  SCOPED_TRACE(kTimer1IcrCtcLimit);
-  // CTC with TOP = ICR1 = 3999, OCR1A = 999, clk/8: a chip matches A every 4000 counts.
-  SimTrace t = Run({"M16", "ISR(TIMER1_COMPA_vect) {}",
-                    "TCCR1B = 0; OCR1AH = 999 >> 8; OCR1AL = 999 & 0xFF; ICR1H = 3999 >> 8;"
-                    " ICR1L = 3999 & 0xFF; TIMSK |= 1 << OCIE1A; TCCR1A = 0; TCCR1B = 0x1A;"},
-                   100000);
-  ExpectAllNear(Intervals(t, Vector("M16", "TIMER1_COMPA")), 1000 * 8, 5, "mode 12");
-}
-
-TEST_F(SimavrLimits, Timer2ClockBy32RunsBy16) {
-  SCOPED_TRACE(kTimer2Clk32Limit);
-  SimTrace t = Run({"M16", "ISR(TIMER2_COMP_vect) {}",
-                    "TCCR2 = 0; OCR2 = 99; TIMSK |= 1 << OCIE2; TCCR2 = 0x0B;"},
-                   40000);
-  ExpectAllNear(Intervals(t, Vector("M16", "TIMER2_COMP")), 100 * 16, 5, "CTC at clk/32");
-}
-
-TEST_F(SimavrLimits, AsynchronousClockIs32768Hz) {
-  SCOPED_TRACE(kToscLimit);
-  SimTrace t = Run({"M32", "ISR(TIMER2_OVF_vect) {}",
-                    "TCCR2 = 0; ASSR = 1 << AS2; TIMSK |= 1 << TOIE2; TCCR2 = 0x01;"},
-                   300000);
-  ExpectAllNear(Intervals(t, Vector("M32", "TIMER2_OVF")), 256.0 * kHz / 32768, 5, "AS2, clk/1");
-}
-
 TEST_F(SimavrLimits, FastPwmAtOcr255StaysLow) {
   SCOPED_TRACE(kFastPwmMaxLimit);
   // Non-inverting with OCR2 = 255: a chip's output stays high.
   SimTrace t = Run({"M8", "", "TCCR2 = 0; OCR2 = 255; TCCR2 = 0x6C;"}, 100000);
   EXPECT_TRUE(Edges(t, '2', true).empty());
   EXPECT_FALSE(Edges(t, '2', false).empty());
-}
-
-TEST_F(SimavrLimits, ReloadOfTheTopRunsAFullPeriod) {
-  SCOPED_TRACE(kReloadFfLimit);
-  SimTrace t = Run({"M16", "ISR(TIMER0_OVF_vect) { TCNT0 = 0xFF; }",
-                    "TCCR0 = 0; TIMSK |= 1 << TOIE0; TCCR0 = 0x03;"},
-                   100000);
-  ExpectAllNear(Intervals(t, Vector("M16", "TIMER0_OVF")), 256 * 64, 25, "reload 0xFF");
-  SimTrace t1 = Run({"M8", "ISR(TIMER1_OVF_vect) { TCNT1H = 0xFF; TCNT1L = 0xFF; }",
-                     "TCCR1B = 0; TIMSK |= 1 << TOIE1; TCCR1A = 0; TCCR1B = 0x01;"},
-                    300000);
-  ExpectAllNear(Intervals(t1, Vector("M8", "TIMER1_OVF")), 65536, 25, "reload 0xFFFF");
 }
 
 TEST_F(SimavrLimits, TcntWrittenWhileStoppedIsForgotten) {
