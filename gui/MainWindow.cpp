@@ -70,6 +70,8 @@ MainWindow::MainWindow(const std::filesystem::path& configDirectory)
   column->setSizeConstraint(QLayout::SetFixedSize);
 
   RefreshAll();
+  // The page area takes the size of the largest page, whichever is shown.
+  tabs_->FitLargestPage();
 }
 
 MainWindow::~MainWindow() = default;

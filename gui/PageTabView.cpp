@@ -71,6 +71,17 @@ QWidget* PageTabView::DisplayedView() const {
   return current == empty_ ? nullptr : current;
 }
 
+void PageTabView::FitLargestPage() {
+  QSize least = stack_->minimumSize();
+  for (QWidget* view : views_) {
+    QSize need = view->sizeHint().expandedTo(view->minimumSizeHint());
+    if (view->hasHeightForWidth())
+      need.setHeight(qMax(need.height(), view->heightForWidth(need.width())));
+    least = least.expandedTo(need);
+  }
+  stack_->setMinimumSize(least);
+}
+
 void PageTabView::Refresh() {
   QStringList titles;
   for (const std::string& title : model_.TabTitles()) titles << ToQt(title);

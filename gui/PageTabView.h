@@ -25,6 +25,10 @@ class PageTabView : public QWidget {
   // The page area: a page's widget lies in it exactly while the page is displayed.
   QWidget* PageArea() const;
 
+  // Makes the page area at least as large as every page needs (with its contents as
+  // they are now).
+  void FitLargestPage();
+
   // The strip and the page shown, from the model.
   void Refresh();
 

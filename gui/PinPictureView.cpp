@@ -62,8 +62,12 @@ void PinPictureView::Refresh() {
 
 void PinPictureView::paintEvent(QPaintEvent* /*event*/) {
   if (shown_ == 0) return;
-  if (cache_.size() != size()) {
-    cache_ = QPixmap(size());
+  const qreal ratio = devicePixelRatioF();
+  if (cache_.isNull() || cache_.deviceIndependentSize() != QSizeF(size()) ||
+      cache_.devicePixelRatio() != ratio) {
+    // Rendered at the page's size: the picture is stretched, but its lines stay sharp.
+    cache_ = QPixmap(size() * ratio);
+    cache_.setDevicePixelRatio(ratio);
     cache_.fill(Qt::white);
     QPainter painter(&cache_);
     renderer_.render(&painter, QRectF(QPointF(0, 0), QSizeF(size())));

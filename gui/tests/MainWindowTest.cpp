@@ -388,6 +388,46 @@ class MainWindowTest : public QObject {
     QCOMPARE(recent.size(), size_t{1});
     QCOMPARE(recent[0], last.string());
   }
+
+  // With MEGAINIT_SCREENSHOTS naming a directory: the window at its default size with
+  // each tab selected, the code view after generating every page, the file dialog, and
+  // each of the five pictures.
+  void screenshots() {
+    const QString directory = qEnvironmentVariable("MEGAINIT_SCREENSHOTS");
+    if (directory.isEmpty()) QSKIP("MEGAINIT_SCREENSHOTS is not set");
+    QVERIFY(QDir().mkpath(directory));
+    auto save = [&](QWidget& w, const QString& name) {
+      QVERIFY(w.grab().save(QDir(directory).filePath(name + ".png")));
+    };
+    GuiDriver gui;
+    for (int box : {1030, 1009, 1029, 1040, 1041, 1006, 1007, 1013, 1012, 1010, 1011}) {
+      gui.Tick(box);
+    }
+    gui.ClickTabAt(0);
+    gui.Click(gui.Page(PageId::kFunction, 1084));
+    for (const QString& title : gui.Tabs()) {
+      if (title == "代码浏览") continue;
+      gui.ClickTab(title);
+      save(*gui.window, title);
+    }
+    const struct {
+      int radio;
+      const char* name;
+    } pictures[] = {{1088, "M8"}, {1085, "Red"}, {1086, "Red_Rec"}, {1087, "other0"}};
+    for (const auto& p : pictures) {
+      gui.ClickTabAt(0);
+      gui.Click(gui.Page(PageId::kFunction, p.radio));
+      save(*gui.window, QString("引脚图-%1").arg(p.name));
+    }
+    gui.Generate();
+    save(*gui.window, "代码浏览");
+    gui.answerer.Then([&](QWidget* w) {
+      save(*w, "加载设置");
+      qobject_cast<QDialog*>(w)->reject();
+    });
+    gui.ChooseSaveLoad(false);
+    QVERIFY(gui.answerer.Idle());
+  }
 };
 
 }  // namespace megainit::gui::test
