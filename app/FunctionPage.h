@@ -23,7 +23,6 @@ class FunctionPage : public Page {
   static constexpr int kRadioGroup = 1;
   static constexpr int kFirstRadio = 1084;
   static constexpr int kLastRadio = 1093;
-  static constexpr int kPortCheck = 1030;
 
   explicit FunctionPage(Prompter& prompter);
 

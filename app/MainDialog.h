@@ -11,37 +11,18 @@
 #include "app/FileDialogHost.h"
 #include "app/FunctionPage.h"
 #include "app/PageTab.h"
+#include "app/PageTable.h"
 #include "app/PinPage.h"
 #include "core/Dialog.h"
 
 namespace megainit {
 
-// The fourteen pages, in the order they are registered with the tab control.
-enum class PageId {
-  kFunction,
-  kAdc,
-  kSpi,
-  kTimer0,
-  kTimer1,
-  kTimer2,
-  kPort,
-  kExtInt,
-  kPin,
-  kWatchdog,
-  kComparator,
-  kUsart,
-  kTwi,
-  kCode,
+// Output beyond the compiler list's two dialects, asked for on the command line; off,
+// the generated text is exactly the window's.
+struct SourceOptions {
+  bool isrDialect = false;       // avr-libc 2.x ISR() heads instead of the list's dialect
+  bool userCodeMarkers = false;  // marker lines around the places users write code
 };
-inline constexpr std::size_t kPageCount = 14;
-
-struct PageRegistration {
-  PageId id;
-  const char* title;
-  int templateId;
-  int checkId;  // the function-select box standing for the page, 0 for none
-};
-extern const std::array<PageRegistration, kPageCount> kPageRegistrations;
 
 class MainDialog : public Dialog, public PageMsgSink {
  public:
@@ -49,9 +30,6 @@ class MainDialog : public Dialog, public PageMsgSink {
   static constexpr int kDeviceList = 1002;
   static constexpr int kCompilerList = 1003;
   static constexpr int kSaveLoadList = 1005;
-  static constexpr const char* kFunctionTitle = "功能选择";
-  static constexpr const char* kCodeTitle = "代码浏览";
-  static constexpr const char* kPinTitle = "引脚图";
 
   explicit MainDialog(Prompter& prompter);
   ~MainDialog() override;
@@ -61,12 +39,13 @@ class MainDialog : public Dialog, public PageMsgSink {
 
   // The button "浏览代码".
   void GenerateSource();
+  void SetSourceOptions(SourceOptions options) { sourceOptions_ = options; }
   // The cancel command: hide, save the last configuration, then end the modal run.
   void Close();
   bool IsRunning() const { return running_; }
   bool IsVisible() const { return visible_; }
 
-  void OnPageMsg(int wParam, const std::string& title) override;
+  void OnPageMsg(int wParam, PageId page) override;
   void OnTabClosed(int checkId) override;
 
   // Where "last config.avr" and path.ini live (settings/ConfigDirectory.h); found at
@@ -89,6 +68,7 @@ class MainDialog : public Dialog, public PageMsgSink {
   Page& page(PageId id) { return *pages_[static_cast<std::size_t>(id)]; }
   // The page registered under a tab title, nullptr for none.
   Page* PageByTitle(const std::string& title);
+
   FunctionPage& function() { return *function_; }
   CodePage& code() { return *code_; }
   PinPage& pin() { return *pin_; }
@@ -113,6 +93,7 @@ class MainDialog : public Dialog, public PageMsgSink {
   // Created on first use and kept, as the window keeps its two file dialogs.
   std::unique_ptr<CPathDialog> saveDialog_;
   std::unique_ptr<CPathDialog> loadDialog_;
+  SourceOptions sourceOptions_;
   bool loading_ = false;
   bool running_ = true;
   bool visible_ = true;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PageTable.h"
 #include "core/Page.h"
 
 namespace megainit {
@@ -13,8 +14,8 @@ namespace megainit {
 class PageMsgSink {
  public:
   virtual ~PageMsgSink() = default;
-  // wParam 0 (hide) and 1 (show and select) carry a page title.
-  virtual void OnPageMsg(int wParam, const std::string& title) = 0;
+  // wParam 0 (hide) and 1 (show and select) carry the page.
+  virtual void OnPageMsg(int wParam, PageId page) = 0;
   // wParam 2: a tab was closed by a double-click; checkId of its function-select box or 0.
   virtual void OnTabClosed(int checkId) = 0;
 };

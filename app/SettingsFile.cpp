@@ -12,45 +12,11 @@
 namespace megainit {
 namespace {
 
-constexpr std::array<SettingsRecordKey, 11> kWriteOrder{{
-    {PageId::kAdc, MakeSettings::kAdc},
-    {PageId::kExtInt, MakeSettings::kExtInt},
-    {PageId::kPort, MakeSettings::kPort},
-    {PageId::kSpi, MakeSettings::kSpi},
-    {PageId::kTimer0, MakeSettings::kTimer0},
-    {PageId::kTimer1, MakeSettings::kTimer1},
-    {PageId::kTimer2, MakeSettings::kTimer2},
-    {PageId::kWatchdog, MakeSettings::kWatchdog},
-    {PageId::kComparator, MakeSettings::kComparator},
-    {PageId::kTwi, MakeSettings::kTwi},
-    {PageId::kUsart, MakeSettings::kUsart},
-}};
-
-// The write order with the comparator moved behind TWI and USART.
-constexpr std::array<SettingsRecordKey, 11> kReadOrder = [] {
-  std::array<SettingsRecordKey, 11> order{};
-  std::size_t n = 0;
-  for (const SettingsRecordKey& k : kWriteOrder) {
-    if (k.page != PageId::kComparator) order[n++] = k;
-  }
-  for (const SettingsRecordKey& k : kWriteOrder) {
-    if (k.page == PageId::kComparator) order[n++] = k;
-  }
-  return order;
-}();
-
 constexpr const char* kXtal = "xtal";
 constexpr const char* kDevice = "device";
 constexpr const char* kMake = "make";
 
-const char* TitleOf(PageId id) {
-  for (const PageRegistration& r : kPageRegistrations) {
-    if (r.id == id) return r.title;
-  }
-  return "";
-}
-
-// Steps 1 and 2 of a load: the stored text selects a list item as the list's own
+// A stored crystal or device text selects a list item as the list's own
 // select-by-text does, and the list's change runs as if the user had picked it.
 void ApplyListText(MainDialog& dialog, const IniDocument& ini, const char* key, int listId,
                    const char* what, LoadReport& report) {
@@ -72,21 +38,14 @@ void ApplyListText(MainDialog& dialog, const IniDocument& ini, const char* key, 
 
 }  // namespace
 
-std::span<const SettingsRecordKey> SettingsRecordsInWriteOrder() {
-  return kWriteOrder;
-}
-std::span<const SettingsRecordKey> SettingsRecordsInReadOrder() {
-  return kReadOrder;
-}
-
 void WriteSettings(MainDialog& dialog, IniDocument& ini) {
   ini.SetString(kSettingsSection, kXtal, dialog.SelectedText(MainDialog::kCrystalList));
   ini.SetString(kSettingsSection, kDevice, dialog.SelectedText(MainDialog::kDeviceList));
   ini.SetStruct(kSettingsSection, kMake, dialog.function().GetSettings().Pack());
-  for (const SettingsRecordKey& k : kWriteOrder) {
-    Page& page = dialog.page(k.page);
-    if (page.SettingsKey().empty()) continue;
-    ini.SetStruct(kSettingsSection, page.SettingsKey(), page.SettingsRecord());
+  for (PageId id : SettingsWriteOrder()) {
+    Page& page = dialog.page(id);
+    if (page.IsPlaceholder()) continue;
+    ini.SetStruct(kSettingsSection, RowOf(id).settingsKey, page.SettingsRecord());
   }
 }
 
@@ -111,14 +70,15 @@ LoadReport LoadSettings(MainDialog& dialog, const IniDocument& ini) {
   dialog.function().SetSettings(inUse);
   report.makeApplied = true;
 
-  for (const SettingsRecordKey& k : kReadOrder) {
-    if (!inUse.InUse(k.makeField)) continue;
-    Page& page = dialog.page(k.page);
-    std::string_view key = page.SettingsKey();
-    if (key.empty()) {
+  for (PageId id : SettingsReadOrder()) {
+    const PageRow& row = RowOf(id);
+    if (!inUse.InUse(static_cast<std::size_t>(row.makeField))) continue;
+    Page& page = dialog.page(id);
+    std::string_view key = row.settingsKey;
+    if (page.IsPlaceholder()) {
       report.warnings.push_back(
           Format("the page \"%s\" is not available in this version; its settings were ignored",
-                 TitleOf(k.page)));
+                 row.title));
       continue;
     }
     RecordRead record = ini.GetStruct(kSettingsSection, key, page.SettingsSize());
@@ -126,7 +86,7 @@ LoadReport LoadSettings(MainDialog& dialog, const IniDocument& ini) {
       report.warnings.push_back(Format("\"%.*s\" was ignored: %s; the page \"%s\" keeps its values",
                                        static_cast<int>(key.size()), key.data(),
                                        DescribeFailure(record, page.SettingsSize()).c_str(),
-                                       TitleOf(k.page)));
+                                       row.title));
       continue;
     }
     page.ApplySettingsRecord(record.bytes);
@@ -146,9 +106,9 @@ LoadReport LoadSettings(MainDialog& dialog, const std::filesystem::path& path) {
 
 LoadReport LoadSettingsFromDialog(MainDialog& dialog, const std::filesystem::path& path) {
   dialog.SetLoading(true);
-  dialog.tab().HidePage(MainDialog::kCodeTitle);
+  dialog.tab().HidePage(RowOf(PageId::kCode).title);
   LoadReport report = LoadSettings(dialog, path);
-  dialog.tab().ShowPage(MainDialog::kCodeTitle);
+  dialog.tab().ShowPage(RowOf(PageId::kCode).title);
   dialog.tab().SelectTab(0);
   dialog.code().SetCodeText("");
   dialog.SetLoading(false);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <filesystem>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -17,17 +16,6 @@ inline constexpr const char* kSettingsSection = "param";
 inline constexpr const char* kLastConfigFileName = "last config.avr";
 // How many bytes of the crystal and device texts are read.
 inline constexpr std::size_t kSettingsTextLimit = 49;
-
-// A settings record and the function-select field that says its page is in use.
-struct SettingsRecordKey {
-  PageId page;
-  std::size_t makeField;
-};
-// The page records in the order they are written; the key is the page's own, and a page
-// without one (not built yet) has none in the file.
-std::span<const SettingsRecordKey> SettingsRecordsInWriteOrder();
-// The order they are read in: "cmp" after "twi" and "usart".
-std::span<const SettingsRecordKey> SettingsRecordsInReadOrder();
 
 // What a load applied and what it left out, and why; the window shows none of it.
 struct LoadReport {

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/MainDialog.h"
-#include "bench/SilentPrompter.h"
+#include "core/Prompter.h"
 
 namespace megainit {
 namespace {
@@ -11,7 +11,7 @@ void GeneratePortOnly(benchmark::State& state, int compilerIndex) {
   SilentPrompter prompter;
   MainDialog dialog(prompter);
   dialog.Initialize();
-  dialog.function().UserClick(FunctionPage::kPortCheck);
+  dialog.function().UserClick(RowOf(PageId::kPort).checkId);
   dialog.Select(MainDialog::kCompilerList, compilerIndex);
   for (auto _ : state) {
     dialog.GenerateSource();

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/MainDialog.h"
-#include "bench/SilentPrompter.h"
+#include "core/Prompter.h"
 #include "peripherals/timer0/Timer0Page.h"
 #include "peripherals/timer2/Timer2Page.h"
 

@@ -79,7 +79,7 @@ int Show(const std::string& settings, const ConfigOptions& config, const std::st
     Page* page = dialog.PageByTitle(title);
     if (page == nullptr) {
       err << "megainit-cli: unknown page \"" << title << "\" (choose from:";
-      for (const PageRegistration& r : kPageRegistrations) err << ' ' << r.title;
+      for (const PageRow& row : kPageTable) err << ' ' << row.title;
       err << ")\n";
       return 2;
     }

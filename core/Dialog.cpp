@@ -1,5 +1,6 @@
 #include "core/Dialog.h"
 
+#include <algorithm>
 #include <cassert>
 #include <stdexcept>
 #include <utility>
@@ -29,7 +30,6 @@ Control& Dialog::Add(int id, ControlKind kind) {
   index_[id] = controls_.size();
   controls_.push_back(Control{});
   handlers_.emplace_back();
-  pendingChange_.push_back(false);
   Control& c = controls_.back();
   c.id = id;
   c.kind = kind;
@@ -127,23 +127,33 @@ void Dialog::SetText(int id, std::string text) {
   c.text = std::move(text);
   if (c.kind != ControlKind::Edit) return;
   std::size_t at = index_.at(id);
-  if (batchDepth_ > 0) {
-    pendingChange_[at] = true;
+  if (!batches_.empty() && !batches_.back().running) {
+    std::vector<std::size_t>& changed = batches_.back().changed;
+    auto place = std::lower_bound(changed.begin(), changed.end(), at);
+    if (place == changed.end() || *place != at) changed.insert(place, at);
     return;
   }
   Handler handler = handlers_[at].change;  // a copy: the handler may rebuild handlers
   Fire(handler);
 }
 
+bool Dialog::BeginBatch() {
+  if (!batches_.empty() && !batches_.back().running) return false;
+  batches_.emplace_back();
+  return true;
+}
+
+// The batch stays open while its handlers run, so that a batch one of them starts is
+// told apart from this one's writing and keeps a list of its own.
 void Dialog::EndBatch() {
-  assert(batchDepth_ > 0);
-  if (--batchDepth_ > 0) return;
-  for (std::size_t i = 0; i < controls_.size(); ++i) {
-    if (!pendingChange_[i]) continue;
-    pendingChange_[i] = false;
-    Handler handler = handlers_[i].change;
+  assert(!batches_.empty() && !batches_.back().running);
+  batches_.back().running = true;
+  std::vector<std::size_t> changed = std::move(batches_.back().changed);
+  for (std::size_t at : changed) {
+    Handler handler = handlers_[at].change;
     Fire(handler);
   }
+  batches_.pop_back();
 }
 
 void Dialog::SetRange(int id, int minimum, int maximum) {

@@ -6,8 +6,11 @@
 // - Writing an edit's text, by the program or the user, fires that edit's change
 //   handler, but only when the text actually changes. A handler that rewrites the edit
 //   it handles re-enters itself; that is real behaviour.
-// - Inside a Batch (showing the page state), edit writes are collected; when the batch
-//   ends, the change handlers of the edits whose text changed run in control order.
+// - A Batch (showing the page state) collects the edits whose text it changed; when it
+//   ends, their change handlers run once each, in control order. A batch started
+//   inside one of those handlers is a batch of its own: it runs only its own list, and
+//   the outer batch goes on with the rest of its list when the handler returns. A
+//   batch started while another is still writing its controls joins that one.
 // - ReadNumber/ReadInt read an edit bound to a number; text that is not a number is
 //   reported through the Prompter and the old value stays.
 #pragma once
@@ -75,16 +78,20 @@ class Dialog {
   bool ReadNumber(int id, double& value);
   bool ReadInt(int id, int& value);
 
-  // Showing the page state: edit change handlers wait until the outermost batch ends.
+  // Showing the page state: the change handlers of the edits it changed wait until the
+  // batch ends, so that none of them reads a control not yet written.
   class Batch {
    public:
-    explicit Batch(Dialog& dialog) : dialog_(dialog) { ++dialog_.batchDepth_; }
-    ~Batch() { dialog_.EndBatch(); }
+    explicit Batch(Dialog& dialog) : dialog_(dialog), own_(dialog_.BeginBatch()) {}
+    ~Batch() {
+      if (own_) dialog_.EndBatch();
+    }
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
 
    private:
     Dialog& dialog_;
+    bool own_;  // false: joined a batch that was still writing
   };
 
   const std::vector<Control>& Controls() const { return controls_; }
@@ -103,14 +110,23 @@ class Dialog {
   static void Fire(const Handler& handler) {
     if (handler) handler();
   }
+  // True when a new batch begins; false when it joins the one still writing.
+  bool BeginBatch();
   void EndBatch();
 
   Prompter* prompter_;
   std::vector<Control> controls_;
   std::vector<Handlers> handlers_;
-  std::vector<bool> pendingChange_;
   std::unordered_map<int, std::size_t> index_;
-  int batchDepth_ = 0;
+
+  // The open batches, innermost last. While a batch writes, its list collects the
+  // control indices of the edits whose text changed, in control order; once its
+  // handlers run, edit writes outside a new batch fire at once.
+  struct OpenBatch {
+    std::vector<std::size_t> changed;
+    bool running = false;
+  };
+  std::vector<OpenBatch> batches_;
 };
 
 }  // namespace megainit

@@ -21,8 +21,7 @@ class Page : public Dialog {
   virtual void OnCrystalChanged(double /*mhz*/) {}
   virtual void OnDeviceChanged(const std::string& /*device*/) {}
 
-  // The page's settings record in file form; a page without a record has no key.
-  virtual std::string_view SettingsKey() const { return {}; }
+  // The page's settings record in file form (its key is in the page table).
   virtual std::size_t SettingsSize() const { return 0; }
   virtual Bytes SettingsRecord() { return {}; }  // reads the controls first
   virtual void ApplySettingsRecord(std::span<const std::uint8_t> /*record*/) {}
@@ -52,7 +51,8 @@ class RecordPage : public Base {
   }
 };
 
-// Stands in for a page that is registered with the tab control but not built yet.
+// Stands in for a page that is registered with the tab control but not built yet: no
+// controls, no record, no fragment.
 class PlaceholderPage : public Page {
  public:
   using Page::Page;

@@ -11,12 +11,6 @@
 
 namespace {
 
-class SilentPrompter : public megainit::Prompter {
- public:
-  void ShowMessage(const std::string&, const std::string&) override {}
-  bool AskYesNo(const std::string&, const std::string&) override { return false; }
-};
-
 // The configuration a window holds, as the file it would save.
 std::string Saved(megainit::MainDialog& dialog) {
   megainit::IniDocument ini;
@@ -28,7 +22,7 @@ std::string Saved(megainit::MainDialog& dialog) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  SilentPrompter prompter;
+  megainit::SilentPrompter prompter;
   megainit::MainDialog first(prompter);
   first.SetConfigDirectory("/nonexistent");
   first.Initialize();

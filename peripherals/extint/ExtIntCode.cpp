@@ -41,10 +41,12 @@ ExtIntRegisters ComputeExtIntRegisters(const ExtIntSettings& s, const std::strin
 CodeFragment GenerateExtIntCode(const ExtIntSettings& s, const std::string& device) {
   ExtIntRegisters r = ComputeExtIntRegisters(s, device);
   Used used = UsedOf(s, device);
+  CodeFragment fragment;
+  fragment.initFunction = "int_init";
   std::string text = Format(
-      "//外中断初始化\r\nvoid int_init(void)\r\n{\r\n MCUCR |= 0x%02X;\r\n MCUCSR|= 0x%02X;\r\n"
+      "//外中断初始化\r\nvoid %s(void)\r\n{\r\n MCUCR |= 0x%02X;\r\n MCUCSR|= 0x%02X;\r\n"
       " GICR  |= 0x%02X;\r\n}\r\n\r\n\r\n",
-      unsigned{r.mcucr}, unsigned{r.mcucsr}, unsigned{r.gicr});
+      fragment.initFunction.c_str(), unsigned{r.mcucr}, unsigned{r.mcucsr}, unsigned{r.gicr});
   text += kPieceEnd;
   if (used.int0) {
     text +=
@@ -64,7 +66,8 @@ CodeFragment GenerateExtIntCode(const ExtIntSettings& s, const std::string& devi
         " //外中断2\r\n}\r\n";
     text += kPieceEnd;
   }
-  return {std::move(text), {}};
+  fragment.text = std::move(text);
+  return fragment;
 }
 
 }  // namespace megainit

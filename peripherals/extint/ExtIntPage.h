@@ -22,7 +22,6 @@ class ExtIntPage : public RecordPage<ExtIntSettings> {
   ExtIntSettings GetSettings() override;
   void SetSettings(const ExtIntSettings& settings) override;
   void OnDeviceChanged(const std::string& device) override;
-  std::string_view SettingsKey() const override { return "int"; }
   CodeFragment GenerateCode(const std::string& device) override;
 
  private:

@@ -7,22 +7,24 @@ namespace megainit {
 CodeFragment GeneratePortCode(const PortSettings& s, const std::string& device) {
   auto v = [&s](PortSettings::Register r) { return s.values[r] & 0xFFu; };
   using R = PortSettings::Register;
+  CodeFragment fragment;
+  fragment.initFunction = "port_init";
+  const char* name = fragment.initFunction.c_str();
   if (device == "M8") {
-    return {
-        Format(
-            "//端口初始化\r\nvoid port_init(void)\r\n{\r\n PORTB = 0x%02X;\r\n DDRB  = 0x%02X;\r\n"
-            " PORTC = 0x%02X;\r\n DDRC  = 0x%02X;\r\n PORTD = 0x%02X;\r\n DDRD  = 0x%02X;\r\n"
-            "}\r\n\r\n\r\n",
-            v(R::kPortB), v(R::kDdrB), v(R::kPortC), v(R::kDdrC), v(R::kPortD), v(R::kDdrD)),
-        {}};
+    fragment.text = Format(
+        "//端口初始化\r\nvoid %s(void)\r\n{\r\n PORTB = 0x%02X;\r\n DDRB  = 0x%02X;\r\n"
+        " PORTC = 0x%02X;\r\n DDRC  = 0x%02X;\r\n PORTD = 0x%02X;\r\n DDRD  = 0x%02X;\r\n"
+        "}\r\n\r\n\r\n",
+        name, v(R::kPortB), v(R::kDdrB), v(R::kPortC), v(R::kDdrC), v(R::kPortD), v(R::kDdrD));
+    return fragment;
   }
-  return {
-      Format("//端口初始化\r\nvoid port_init(void)\r\n{\r\n PORTA = 0x%02X;\r\n DDRA  = 0x%02X;\r\n"
-             " PORTB = 0x%02X;\r\n DDRB  = 0x%02X;\r\n PORTC = 0x%02X;\r\n DDRC  = 0x%02X;\r\n"
-             " PORTD = 0x%02X;\r\n DDRD  = 0x%02X;\r\n}\r\n\r\n\r\n",
-             v(R::kPortA), v(R::kDdrA), v(R::kPortB), v(R::kDdrB), v(R::kPortC), v(R::kDdrC),
-             v(R::kPortD), v(R::kDdrD)),
-      {}};
+  fragment.text = Format(
+      "//端口初始化\r\nvoid %s(void)\r\n{\r\n PORTA = 0x%02X;\r\n DDRA  = 0x%02X;\r\n"
+      " PORTB = 0x%02X;\r\n DDRB  = 0x%02X;\r\n PORTC = 0x%02X;\r\n DDRC  = 0x%02X;\r\n"
+      " PORTD = 0x%02X;\r\n DDRD  = 0x%02X;\r\n}\r\n\r\n\r\n",
+      name, v(R::kPortA), v(R::kDdrA), v(R::kPortB), v(R::kDdrB), v(R::kPortC), v(R::kDdrC),
+      v(R::kPortD), v(R::kDdrD));
+  return fragment;
 }
 
 }  // namespace megainit

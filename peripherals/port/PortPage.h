@@ -16,7 +16,6 @@ class PortPage : public RecordPage<PortSettings> {
   PortSettings GetSettings() override { return values_; }
   void SetSettings(const PortSettings& settings) override;
   void OnDeviceChanged(const std::string& device) override;
-  std::string_view SettingsKey() const override { return "port"; }
   CodeFragment GenerateCode(const std::string& device) override;
 
   // The first box id of the row that shows a register.

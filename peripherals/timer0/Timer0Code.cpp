@@ -29,10 +29,12 @@ Timer0Registers ComputeTimer0Registers(const Timer0Settings& s, const std::strin
 CodeFragment GenerateTimer0Code(const Timer0Settings& s, const std::string& device) {
   Timer0Registers r = ComputeTimer0Registers(s, device);
   bool compareUnit = HasCompareUnit(device);
+  CodeFragment fragment;
+  fragment.initFunction = "timer0_init";
   std::string text = Format(
-      "//定时器T0初始化\r\nvoid timer0_init(void)\r\n{\r\n TCCR0  = 0x00;//停止定时器\r\n"
+      "//定时器T0初始化\r\nvoid %s(void)\r\n{\r\n TCCR0  = 0x00;//停止定时器\r\n"
       " TCNT0  = 0x%02X;//初始值\r\n",
-      unsigned{r.tcnt0});
+      fragment.initFunction.c_str(), unsigned{r.tcnt0});
   if (compareUnit) text += Format(" OCR0   = 0x%02X;//匹配值\r\n", unsigned{r.ocr0});
   text += Format(" TIMSK |= 0x%02X;//中断允许\r\n TCCR0  = 0x%02X;//启动定时器\r\n}\r\n",
                  unsigned{r.timsk}, unsigned{r.tccr0});
@@ -44,13 +46,16 @@ CodeFragment GenerateTimer0Code(const Timer0Settings& s, const std::string& devi
     text += kPieceEnd;
   }
   if (s.overflowInt != 0) {
-    text += Format(
+    // On "M8" the control value has no WGM bit: always normal mode.
+    text +=
         "//T0溢出中断服务程序\r\n#pragma interrupt_handler timer0_ovf_isr:12\r\n"
-        "void timer0_ovf_isr(void)\r\n{\r\n TCNT0 = 0x%02X;\r\n}\r\n",
-        unsigned{r.tcnt0});
+        "void timer0_ovf_isr(void)\r\n{\r\n";
+    text += OverflowStubLine("TCNT0", r.tccr0, r.tcnt0);
+    text += "}\r\n";
     text += kPieceEnd;
   }
-  return {std::move(text), {}};
+  fragment.text = std::move(text);
+  return fragment;
 }
 
 }  // namespace megainit

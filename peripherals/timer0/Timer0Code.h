@@ -23,7 +23,8 @@ struct Timer0Registers {
 Timer0Registers ComputeTimer0Registers(const Timer0Settings& settings, const std::string& device);
 
 // timer0_init, then the compare and the overflow ISR stubs of the enabled interrupts
-// (ICC pragma form, ATmega32 vectors). On "M8" there is no OCR0 line and no compare stub.
+// (ICC pragma form, ATmega32 vectors); the overflow stub reloads TCNT0 in normal mode
+// only. On "M8" there is no OCR0 line and no compare stub.
 CodeFragment GenerateTimer0Code(const Timer0Settings& settings, const std::string& device);
 
 }  // namespace megainit

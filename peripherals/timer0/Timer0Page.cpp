@@ -70,32 +70,17 @@ Timer0Settings Timer0Page::GetSettings() {
   Action action(*this);
   ReadControls();
   Timer0Settings s;
-  s.clockSource = Selection(kClockList);
-  s.outputAction = Selection(kOutputList);
-  s.mode = Selection(kModeList);
-  s.tcnt = tcnt_;
-  s.ocr = ocr_;
-  s.overflowInt = overflowInt_;
-  s.compareInt = compareInt_;
-  s.forceCompare = forceCompare_;
-  s.unit = Selection(kUnitList);
-  s.timeValue = timeValue_;
-  s.sliderPosition = Pos(kDutySlider);
+  StoreSharedFields(s);
   return s;
 }
 
-// The values are applied without validation. The unit list shows the record's unit
+// A record is taken as it stands: a list index outside its list selects nothing, and the
+// generator keeps every value inside its register field. The unit list shows the record's unit
 // before the first recalculation, so the loaded value is not converted through the
 // unit the page happened to show.
 void Timer0Page::SetSettings(const Timer0Settings& s) {
   Action action(*this);
-  storedUnit_ = s.unit;
-  compareInt_ = s.compareInt;
-  ocr_ = s.ocr;
-  tcnt_ = s.tcnt;
-  overflowInt_ = s.overflowInt;
-  forceCompare_ = s.forceCompare;
-  timeValue_ = s.timeValue;
+  TakeSharedFields(s);
   Select(kUnitList, s.unit);
   ShowState();
   Select(kUnitList, s.unit);

@@ -26,7 +26,6 @@ class Timer0Page : public RecordPage<Timer0Settings, Timer8Page> {
   void SetSettings(const Timer0Settings& settings) override;
   void OnCrystalChanged(double mhz) override;
   void OnDeviceChanged(const std::string& device) override;
-  std::string_view SettingsKey() const override { return "t0"; }
   CodeFragment GenerateCode(const std::string& device) override;
 
  private:

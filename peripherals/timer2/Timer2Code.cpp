@@ -18,12 +18,15 @@ Timer2Registers ComputeTimer2Registers(const Timer2Settings& s) {
 
 CodeFragment GenerateTimer2Code(const Timer2Settings& s) {
   Timer2Registers r = ComputeTimer2Registers(s);
+  CodeFragment fragment;
+  fragment.initFunction = "timer2_init";
   std::string text = Format(
-      "//定时器T2初始化\r\nvoid timer2_init(void)\r\n{\r\n TCCR2  = 0x00;//停止定时器\r\n"
+      "//定时器T2初始化\r\nvoid %s(void)\r\n{\r\n TCCR2  = 0x00;//停止定时器\r\n"
       " ASSR   = 0x%02X;//异步时钟模式\r\n TCNT2  = 0x%02X;//初始值\r\n OCR2   = "
       "0x%02X;//匹配值\r\n"
       " TIMSK |= 0x%02X;//中断允许\r\n TCCR2  = 0x%02X;//启动定时器\r\n}\r\n",
-      unsigned{r.assr}, unsigned{r.tcnt2}, unsigned{r.ocr2}, unsigned{r.timsk}, unsigned{r.tccr2});
+      fragment.initFunction.c_str(), unsigned{r.assr}, unsigned{r.tcnt2}, unsigned{r.ocr2},
+      unsigned{r.timsk}, unsigned{r.tccr2});
   text += kPieceEnd;
   if (s.compareInt != 0) {
     text +=
@@ -32,13 +35,15 @@ CodeFragment GenerateTimer2Code(const Timer2Settings& s) {
     text += kPieceEnd;
   }
   if (s.overflowInt != 0) {
-    text += Format(
+    text +=
         "//T2溢出中断服务程序\r\n#pragma interrupt_handler timer2_ovf_isr:6\r\n"
-        "void timer2_ovf_isr(void)\r\n{\r\n TCNT2 = 0x%02X;\r\n}\r\n",
-        unsigned{r.tcnt2});
+        "void timer2_ovf_isr(void)\r\n{\r\n";
+    text += OverflowStubLine("TCNT2", r.tccr2, r.tcnt2);
+    text += "}\r\n";
     text += kPieceEnd;
   }
-  return {std::move(text), {}};
+  fragment.text = std::move(text);
+  return fragment;
 }
 
 }  // namespace megainit

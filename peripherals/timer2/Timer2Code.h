@@ -22,7 +22,8 @@ struct Timer2Registers {
 Timer2Registers ComputeTimer2Registers(const Timer2Settings& settings);
 
 // timer2_init (ASSR written also when AS2 is clear), then the compare and the overflow
-// ISR stubs of the enabled interrupts (ICC pragma form, ATmega32 vectors).
+// ISR stubs of the enabled interrupts (ICC pragma form, ATmega32 vectors); the overflow
+// stub reloads TCNT2 in normal mode only.
 CodeFragment GenerateTimer2Code(const Timer2Settings& settings);
 
 }  // namespace megainit

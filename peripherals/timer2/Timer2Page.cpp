@@ -138,36 +138,21 @@ Timer2Settings Timer2Page::GetSettings() {
   Action action(*this);
   ReadControls();
   Timer2Settings s;
-  s.clockSource = clockSource_;
-  s.outputAction = outputAction_;
-  s.mode = mode_;
-  s.tcnt = tcnt_;
-  s.ocr = ocr_;
-  s.overflowInt = overflowInt_;
-  s.compareInt = compareInt_;
+  StoreSharedFields(s);
   s.async = async_;
-  s.forceCompare = forceCompare_;
-  s.unit = storedUnit_;
-  s.timeValue = timeValue_;
-  s.sliderPosition = Pos(kDutySlider);
   s.toscFrequency = toscFrequency_;
   s.toscUnit = Selection(kToscUnitList);
   return s;
 }
 
-// The values are applied without validation. Both unit lists show the record's units
+// A record is taken as it stands: a list index outside its list selects nothing, and the
+// generator keeps every value inside its register field. Both unit lists show the record's units
 // before the first recalculation, so the loaded numbers are not converted through the
 // units the page happened to show.
 void Timer2Page::SetSettings(const Timer2Settings& s) {
   Action action(*this);
-  storedUnit_ = s.unit;
-  compareInt_ = s.compareInt;
-  ocr_ = s.ocr;
-  tcnt_ = s.tcnt;
-  overflowInt_ = s.overflowInt;
+  TakeSharedFields(s);
   async_ = s.async;
-  forceCompare_ = s.forceCompare;
-  timeValue_ = s.timeValue;
   toscFrequency_ = s.toscFrequency;
   storedToscUnit_ = s.toscUnit;
   Select(kToscUnitList, s.toscUnit);

@@ -24,7 +24,6 @@ class Timer2Page : public RecordPage<Timer2Settings, Timer8Page> {
   Timer2Settings GetSettings() override;
   void SetSettings(const Timer2Settings& settings) override;
   void OnCrystalChanged(double mhz) override;
-  std::string_view SettingsKey() const override { return "t2"; }
   CodeFragment GenerateCode(const std::string& device) override;
 
  private:

@@ -1,7 +1,11 @@
-// The control register (TCCR0 or TCCR2) of an 8-bit timer from its record's fields.
+// The control register (TCCR0 or TCCR2) of an 8-bit timer from its record's fields, and
+// what it means for the overflow interrupt stub.
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "core/Format.h"
 
 namespace megainit {
 
@@ -18,6 +22,16 @@ inline std::uint8_t Timer8ControlValue(std::int32_t mode, std::int32_t action, s
   if (mode >= 0 && mode <= 3) value += kModeBits[mode];
   if (force) value += 0x80;
   return static_cast<std::uint8_t>(value);
+}
+
+// The body line of the overflow stub for the control value the init function writes.
+// Reloading the counter is how normal mode (no WGM bit) sets its interval; in CTC and
+// the PWM modes a write to the counter inside the handler restarts the count a handler
+// latency late and lengthens every period, so there the stub says not to write it.
+inline std::string OverflowStubLine(const char* counter, std::uint8_t control,
+                                    std::uint8_t reload) {
+  if ((control & 0x48) == 0) return Format(" %s = 0x%02X;\r\n", counter, unsigned{reload});
+  return Format(" //此模式下勿改写%s,否则会改变周期\r\n", counter);
 }
 
 }  // namespace megainit

@@ -110,6 +110,8 @@ void Timer8Page::WriteControls() {
   SetCheck(kCompareCheck, compareInt_ != 0);
   SetCheck(kForceCheck, forceCompare_ != 0);
   SetText(kTimeEdit, FormatEditNumber(timeValue_));
+  ShowRegister(layout_.tcntEdit, tcnt_);
+  ShowRegister(layout_.ocrEdit, ocr_);
 }
 
 void Timer8Page::ShowState() {
@@ -217,8 +219,9 @@ void Timer8Page::OnClockSourceChanged() {
   if (clockSource_ == 0) {
     info = kNoClockText;
     tcnt_ = 0;
-    SetText(layout_.tcntEdit, " 0x00");
-    SetText(layout_.ocrEdit, " 0xFF");  // OCR itself keeps its value
+    ShowRegister(layout_.tcntEdit, tcnt_);
+    // OCR keeps its value, and the edit shows the value the code writes.
+    ShowRegister(layout_.ocrEdit, ocr_);
     SetText(kPwmBox, kPwmOffBoxText);
     // Nor does the duty line keep the period of the clock before.
     if (IsPwmMode(mode_)) SetText(kDutyLine, kPwmUnusedDutyText);

@@ -106,6 +106,36 @@ class Timer8Page : public Page {
   // Window creation, after the slider is set up and before the check-box statements.
   virtual void CreateExtras() {}
 
+  // The fields both pages' records have, as the page works with them: the record holds
+  // what the handlers computed with and the generator writes (a clock list without a
+  // selection is clock source 0, the time value is in the unit it is expressed in).
+  template <class Settings>
+  void StoreSharedFields(Settings& s) const {
+    s.clockSource = clockSource_;
+    s.outputAction = outputAction_;
+    s.mode = mode_;
+    s.tcnt = tcnt_;
+    s.ocr = ocr_;
+    s.overflowInt = overflowInt_;
+    s.compareInt = compareInt_;
+    s.forceCompare = forceCompare_;
+    s.unit = storedUnit_;
+    s.timeValue = timeValue_;
+    s.sliderPosition = Pos(kDutySlider);
+  }
+  // The first step of loading a record: the page state takes the record's values; the
+  // lists are selected and their handlers run afterwards.
+  template <class Settings>
+  void TakeSharedFields(const Settings& s) {
+    storedUnit_ = s.unit;
+    compareInt_ = s.compareInt;
+    ocr_ = s.ocr;
+    tcnt_ = s.tcnt;
+    overflowInt_ = s.overflowInt;
+    forceCompare_ = s.forceCompare;
+    timeValue_ = s.timeValue;
+  }
+
   int Divider(int source) const;
   void EnableForceCompare(bool enabled) { Enable(kForceCheck, enabled); }
 

@@ -49,11 +49,12 @@ std::string DutyText(int mode, int action, int ocr, double pwmHz) {
   if (action != 2 && action != 3) return kNoPwmOutputText;
   if (!(pwmHz > 0)) return kPwmUnusedDutyText;
   double period = 1000000 / pwmHz;
-  // Phase correct PWM counts up to 255 and down; fast PWM runs 256 steps and sets the
-  // pin one step after a non-inverting match.
+  // Phase correct PWM counts up to 255 and down; fast PWM runs 256 steps, and its
+  // compare match takes effect one step late: the pin is on the matched level for
+  // OCR + 1 steps (high for a non-inverting output, low for an inverting one).
   int top = mode == kModePhaseCorrect ? 255 : 256;
   int offset = mode == kModePhaseCorrect ? 0 : 1;
-  int high = action == 2 ? offset + ocr : top - ocr;
+  int high = action == 2 ? offset + ocr : top - offset - ocr;
   return Format("%.2f%%,高电平时间%.2f us,周期%.2f us", high * 100 / static_cast<double>(top),
                 high / static_cast<double>(top) * period, period);
 }

@@ -13,7 +13,7 @@ TEST(PortQuestionTest, NoChangesNothing) {
   Workbench bench;
   bench.Use("PORT");
   std::string previous = bench.Generate();
-  bench.dialog.function().UserClick(FunctionPage::kPortCheck);  // clear PORT: view emptied
+  bench.dialog.function().UserClick(RowOf(PageId::kPort).checkId);  // clear PORT: view emptied
   bench.dialog.code().SetCodeText(previous);
   auto tabs = bench.dialog.tab().TabTitles();
   bench.prompter.answers = {false};
@@ -24,14 +24,14 @@ TEST(PortQuestionTest, NoChangesNothing) {
   EXPECT_TRUE(bench.prompter.entries[0].question);
   EXPECT_EQ(bench.dialog.code().CodeText(), previous);
   EXPECT_EQ(bench.dialog.tab().TabTitles(), tabs);
-  EXPECT_FALSE(bench.dialog.function().IsChecked(FunctionPage::kPortCheck));
+  EXPECT_FALSE(bench.dialog.function().IsChecked(RowOf(PageId::kPort).checkId));
 }
 
 TEST(PortQuestionTest, YesTicksPortAndShowsItsPageWithoutGenerating) {
   Workbench bench;
   bench.prompter.answers = {true};
   bench.dialog.GenerateSource();
-  EXPECT_TRUE(bench.dialog.function().IsChecked(FunctionPage::kPortCheck));
+  EXPECT_TRUE(bench.dialog.function().IsChecked(RowOf(PageId::kPort).checkId));
   EXPECT_EQ(bench.dialog.tab().TabTitles(),
             (std::vector<std::string>{"功能选择", "PORT", "代码浏览"}));
   EXPECT_EQ(bench.dialog.tab().CurrentEntry()->title, "PORT");

@@ -86,7 +86,7 @@ TEST_F(PageTabTest, DoubleClickOnFirstOrLastTabDoesNothing) {
   bench.dialog.tab().UserDoubleClickTab(0);
   bench.dialog.tab().UserDoubleClickTab(bench.dialog.tab().GetTabCount() - 1);
   EXPECT_EQ(Tabs(), before);
-  EXPECT_TRUE(bench.dialog.function().IsChecked(FunctionPage::kPortCheck));
+  EXPECT_TRUE(bench.dialog.function().IsChecked(RowOf(PageId::kPort).checkId));
 }
 
 TEST_F(PageTabTest, PinDiagramChoiceAddsItsTabAndDoubleClickClearsTheRadios) {
@@ -115,7 +115,9 @@ TEST_F(PageTabTest, AnyTickEmptiesTheCodeView) {
 TEST(PageTabRegistryTest, RefusesThe31stPageAndIgnoresUnknownTitles) {
   PageTab tab;
   for (int i = 0; i < PageTab::kMaxPages; ++i) {
-    EXPECT_TRUE(tab.AddPage("p" + std::to_string(i), nullptr, 0, 0));
+    std::string title = "p";
+    title += std::to_string(i);  // "p" + ... trips GCC 12's -Wrestrict when optimised
+    EXPECT_TRUE(tab.AddPage(title, nullptr, 0, 0));
   }
   EXPECT_FALSE(tab.AddPage("one too many", nullptr, 0, 0));
   tab.CreatePages();

@@ -16,6 +16,7 @@ struct Target {
 class PortOnlyCompiles : public ::testing::TestWithParam<Target> {};
 
 TEST_P(PortOnlyCompiles, WithAllBitsSet) {
+  MEGAINIT_SKIP_WITHOUT_AVR_GCC();
   Workbench bench;
   bench.PickDevice(GetParam().device);
   bench.PickDialect(GetParam().dialect);
@@ -41,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(AllTargets, PortOnlyCompiles,
 
 // The compile check itself must notice a broken source, or it proves nothing.
 TEST(AvrCompileTest, RejectsBrokenSource) {
+  MEGAINIT_SKIP_WITHOUT_AVR_GCC();
   AvrCompileResult result =
       CompileWithAvrGcc("int main(void) { PORTQ = 1; return 0; }\r\n", "M32", Dialect::kGcc);
   EXPECT_FALSE(result.ok);

@@ -83,6 +83,60 @@ TEST_F(DialogTest, BatchRunsChangeHandlersAfterAllWritesInControlOrder) {
   EXPECT_EQ(log, "edit2=two;edit5=five;");
 }
 
+// A batch started inside a handler that a batch runs is a batch of its own: it runs
+// only the handlers of the edits it changed, and the outer batch's remaining handlers
+// wait until the running handler returns, each then running once.
+TEST_F(DialogTest, BatchInsideAHandlerRunsOnlyItsOwnList) {
+  struct Case {
+    const char* name;
+    const char* innerWrite;  // what the inner batch writes into edit 5; null: nothing
+    const char* log;
+  };
+  const Case cases[] = {
+      {"InnerChangesNothing", nullptr, "edit2{;};edit5=five;"},
+      // The outer batch runs edit 5's handler again, even though the inner one ran it.
+      {"InnerChangesALaterEdit", "inner", "edit2{;edit5=inner;};edit5=inner;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    d.SetText(2, "");
+    d.SetText(5, "");
+    log.clear();
+    d.OnEditChange(2, [this, &c] {
+      log += "edit2{;";
+      {
+        Dialog::Batch inner(d);
+        if (c.innerWrite != nullptr) d.SetText(5, c.innerWrite);
+      }
+      log += "};";
+    });
+    {
+      Dialog::Batch outer(d);
+      d.SetText(5, "five");
+      d.SetText(2, "two");
+    }
+    EXPECT_EQ(log, c.log);
+  }
+}
+
+// A batch opened while another is still writing its controls joins it: its edits'
+// handlers wait for the end of the outer batch.
+TEST_F(DialogTest, BatchOpenedWhileWritingJoinsTheOuterBatch) {
+  {
+    Dialog::Batch outer(d);
+    {
+      Dialog::Batch nested(d);
+      d.SetText(5, "five");
+    }
+    EXPECT_EQ(log, "");
+    d.SetText(2, "two");
+  }
+  EXPECT_EQ(log, "edit2=two;edit5=five;");
+  // After the batch, writes fire at once again.
+  d.SetText(5, "5");
+  EXPECT_EQ(log, "edit2=two;edit5=five;edit5=5;");
+}
+
 TEST_F(DialogTest, HandlerRewritingItsOwnEditReenters) {
   int depth = 0;
   d.OnEditChange(2, [this, &depth] {

@@ -47,11 +47,13 @@ class ExtIntCompiles : public testing::TestWithParam<Target> {
 };
 
 TEST_P(ExtIntCompiles, EveryInterruptInUse) {
+  MEGAINIT_SKIP_WITHOUT_AVR_GCC();
   ExpectCompiles(Generate(nullptr));
 }
 
 // On the ATmega8 this is the record that asks for the missing INT2.
 TEST_P(ExtIntCompiles, EveryInterruptInALoadedRecord) {
+  MEGAINIT_SKIP_WITHOUT_AVR_GCC();
   ExtIntSettings all{1, 3, 1};
   ExpectCompiles(Generate(&all));
 }

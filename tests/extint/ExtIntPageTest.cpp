@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PageTable.h"
 #include "peripherals/extint/ExtIntPage.h"
 #include "support/RecordingPrompter.h"
 
@@ -122,7 +123,7 @@ TEST_F(ExtIntPageTest, RecordRoundTripsThroughTheFileForm) {
   page.UserSelect(P::kInt0List, 2);
   page.UserSelect(P::kInt1List, 4);
   page.UserSelect(P::kInt2List, 1);
-  EXPECT_EQ(page.SettingsKey(), "int");
+  EXPECT_STREQ(RowOf(PageId::kExtInt).settingsKey, "int");
   EXPECT_EQ(page.SettingsSize(), 12u);
   Bytes record = page.SettingsRecord();
   EXPECT_EQ(record, (Bytes{2, 0, 0, 0, 4, 0, 0, 0, 1, 0, 0, 0}));

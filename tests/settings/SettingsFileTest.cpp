@@ -55,14 +55,11 @@ class SettingsFileTest : public ::testing::Test {
 };
 
 TEST_F(SettingsFileTest, EveryPageThatHasARecordHasTheKeyOfItsPlace) {
-  Workbench bench;
-  for (const auto& [id, key] : kKeyOrder) {
-    std::string_view own = bench.dialog.page(id).SettingsKey();
-    EXPECT_TRUE(own.empty() || own == key) << key << " / " << own;
-    EXPECT_EQ(own.empty(), bench.dialog.page(id).IsPlaceholder()) << key;
-  }
+  std::vector<std::pair<PageId, std::string>> written;
+  for (PageId id : SettingsWriteOrder()) written.emplace_back(id, RowOf(id).settingsKey);
+  EXPECT_EQ(written, kKeyOrder);
   for (PageId id : {PageId::kFunction, PageId::kPin, PageId::kCode}) {
-    EXPECT_TRUE(bench.dialog.page(id).SettingsKey().empty());
+    EXPECT_EQ(RowOf(id).settingsKey, nullptr);
   }
 }
 
@@ -76,7 +73,7 @@ TEST_F(SettingsFileTest, StartUpConfigurationSavesItsKeysInOrder) {
   int pages = 0;
   for (const auto& [id, key] : kKeyOrder) {
     Page& page = bench.dialog.page(id);
-    if (page.SettingsKey().empty()) continue;
+    if (page.IsPlaceholder()) continue;
     ++pages;
     auto known = initial.find(key);
     std::string value = known != initial.end() ? known->second : Hex(page.SettingsRecord());
@@ -95,7 +92,7 @@ TEST_F(SettingsFileTest, EveryRecordRoundTrips) {
   saved.dialog.function().SetSettings(withDac);
   saved.PickCrystal("11.0592");
   saved.PickDevice("M16");
-  for (const PageRegistration& r : kPageRegistrations) {
+  for (const PageRow& r : kPageTable) {
     if (r.checkId != 0 && !saved.dialog.page(r.id).IsPlaceholder()) saved.Use(r.title);
   }
   Port(saved).UserClick(PortPage::RowStart(PortSettings::kDdrB));       // DDRB bit 7
@@ -127,7 +124,7 @@ TEST_F(SettingsFileTest, RecordsOfPagesNotInUseAreNotRead) {
   Workbench saved;
   saved.Use("PORT");
   Port(saved).UserClick(PortPage::RowStart(PortSettings::kDdrB));
-  saved.dialog.function().UserClick(FunctionPage::kPortCheck);  // PORT out of use again
+  saved.dialog.function().UserClick(RowOf(PageId::kPort).checkId);  // PORT out of use again
   ASSERT_TRUE(SaveSettings(saved.dialog, dir_ / "s.avr"));
   ASSERT_NE(ReadBytes(dir_ / "s.avr").find("port=0000000080"), std::string::npos);
 

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "codegen/IsrTranslator.h"
+
 namespace megainit::test {
 namespace {
 
@@ -33,8 +35,14 @@ std::string RunCapturing(const std::string& command, int& status) {
 
 }  // namespace
 
-AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string& device,
-                                   Dialect dialect) {
+bool AvrGccAvailable() {
+  static const bool available = std::system("avr-gcc --version >/dev/null 2>&1") == 0;
+  return available;
+}
+
+namespace {
+
+AvrCompileResult CompileOne(const std::string& source, const std::string& device, Dialect dialect) {
   namespace fs = std::filesystem;
   AvrCompileResult result;
   std::string pattern = (fs::temp_directory_path() / "megainit-avr-XXXXXX").string();
@@ -49,7 +57,7 @@ AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string&
   std::string flags = "-Os -std=gnu99 -Wall -Wextra -Werror";
   if (dialect == Dialect::kIcc) {
     flags += " -Wno-unknown-pragmas -Wno-main -I" MEGAINIT_TEST_SUPPORT "/icc";
-  } else {
+  } else if (dialect == Dialect::kGcc) {
     flags += " -Wno-cpp";  // <avr/signal.h> announces itself obsolete with #warning
   }
   result.command = "avr-gcc -mmcu=" + Mcu(device) + " " + flags + " " + file.string() + " -o " +
@@ -60,6 +68,17 @@ AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string&
   std::error_code ignored;
   fs::remove_all(dir, ignored);
   return result;
+}
+
+}  // namespace
+
+AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string& device,
+                                   Dialect dialect) {
+  AvrCompileResult result = CompileOne(source, device, dialect);
+  if (dialect != Dialect::kIcc || !result.ok) return result;
+  AvrCompileResult isr = CompileOne(TranslateToIsr(source, device), device, Dialect::kIsr);
+  isr.command = result.command + "\n" + isr.command;
+  return isr;
 }
 
 }  // namespace megainit::test

@@ -7,7 +7,7 @@
 
 namespace megainit::test {
 
-enum class Dialect { kGcc, kIcc };
+enum class Dialect { kGcc, kIcc, kIsr };
 
 struct AvrCompileResult {
   bool ok = false;
@@ -15,8 +15,19 @@ struct AvrCompileResult {
   std::string output;  // everything the compiler printed
 };
 
+// Whether avr-gcc is on PATH (scripts/test installs it).
+bool AvrGccAvailable();
+
+// At the top of a test that compiles: without avr-gcc the test is skipped, saying why.
+#define MEGAINIT_SKIP_WITHOUT_AVR_GCC()                                            \
+  do {                                                                             \
+    if (!::megainit::test::AvrGccAvailable()) GTEST_SKIP() << "avr-gcc not found"; \
+  } while (false)
+
 // device: "M8", "M16" or "M32". Warnings fail the build too, except the pragma and
-// void main of the ICC dialect and the #warning of the obsolete <avr/signal.h>.
+// void main of the ICC dialect and the #warning of the obsolete <avr/signal.h>. An ICC
+// text is also translated to the isr dialect and compiled with -Wall -Wextra -Werror,
+// so every compile test covers all three dialects.
 AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string& device,
                                    Dialect dialect);
 

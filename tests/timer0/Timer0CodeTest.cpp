@@ -29,6 +29,11 @@ std::string OverflowStub(const char* reload) {
          reload + ";\r\n}\r\n\r\n\r\n";
 }
 
+// Outside normal mode a write to TCNT0 in the handler would lengthen every period.
+const std::string kOverflowStubWithoutReload =
+    "//T0溢出中断服务程序\r\n#pragma interrupt_handler timer0_ovf_isr:12\r\n"
+    "void timer0_ovf_isr(void)\r\n{\r\n //此模式下勿改写TCNT0,否则会改变周期\r\n}\r\n\r\n\r\n";
+
 Timer0Settings Make(int clock, int action, int mode, int tcnt, int ocr, int toie, int ocie,
                     int foc) {
   Timer0Settings s;
@@ -88,6 +93,28 @@ const std::vector<Case> kCases{
      "M32",
      {0x05, 0x94, 0x93, 0x03},
      InitFunction("94", "93", "03", "05") + kCompareStub + OverflowStub("94")},
+    // Only normal mode reloads TCNT0 in the overflow handler.
+    {"PhaseCorrectOverflow",
+     Make(3, 3, 1, 0, 0x7F, 1, 0, 0),
+     "M32",
+     {0x73, 0x00, 0x7F, 0x01},
+     InitFunction("00", "7F", "01", "73") + kOverflowStubWithoutReload},
+    {"CtcOverflow",
+     Make(3, 1, 2, 0x12, 0x3E, 1, 0, 0),
+     "M16",
+     {0x1B, 0x12, 0x3E, 0x01},
+     InitFunction("12", "3E", "01", "1B") + kOverflowStubWithoutReload},
+    {"FastPwmBothInterrupts",
+     Make(3, 2, 3, 0, 0x7F, 1, 1, 0),
+     "M32",
+     {0x6B, 0x00, 0x7F, 0x03},
+     InitFunction("00", "7F", "03", "6B") + kCompareStub + kOverflowStubWithoutReload},
+    // A mode outside the list sets no WGM bit: the timer runs in normal mode.
+    {"ModeOutsideTheListReloads",
+     Make(3, 0, 7, 0x83, 0x82, 1, 0, 0),
+     "M32",
+     {0x03, 0x83, 0x82, 0x01},
+     InitFunction("83", "82", "01", "03") + OverflowStub("83")},
     {"CompareOnly",
      Make(4, 3, 2, 0, 0x10, 0, 1, 0),
      "M16",
@@ -116,6 +143,7 @@ const std::vector<Case> kCases{
      "M8",
      {0x00, 0x00, 0xFF, 0x00},
      InitFunction("00", nullptr, "00", "00")},
+    // ... and is always in normal mode, so its overflow handler reloads TCNT0.
     {"M8EverythingAsked",
      Make(3, 3, 3, 0x83, 0x7F, 1, 1, 1),
      "M8",

@@ -20,6 +20,7 @@ struct Target {
 class Timer0Compiles : public testing::TestWithParam<Target> {};
 
 TEST_P(Timer0Compiles, WithStubs) {
+  MEGAINIT_SKIP_WITHOUT_AVR_GCC();
   const Target& t = GetParam();
   Workbench bench;
   bench.PickDevice(t.device);

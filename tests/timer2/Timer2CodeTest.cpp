@@ -29,6 +29,11 @@ std::string OverflowStub(const char* reload) {
          reload + ";\r\n}\r\n\r\n\r\n";
 }
 
+// Outside normal mode a write to TCNT2 in the handler would lengthen every period.
+const std::string kOverflowStubWithoutReload =
+    "//T2溢出中断服务程序\r\n#pragma interrupt_handler timer2_ovf_isr:6\r\n"
+    "void timer2_ovf_isr(void)\r\n{\r\n //此模式下勿改写TCNT2,否则会改变周期\r\n}\r\n\r\n\r\n";
+
 Timer2Settings Make(int clock, int action, int mode, int tcnt, int ocr, int toie, int ocie, int as2,
                     int foc) {
   Timer2Settings s;
@@ -85,6 +90,24 @@ const std::vector<Case> kCases{
      Make(1, 3, 1, 0, 0x40, 0, 0, 0, 0),
      {0x71, 0x00, 0x00, 0x40, 0x00},
      InitFunction("00", "00", "40", "00", "71")},
+    // Only normal mode reloads TCNT2 in the overflow handler.
+    {"FastPwmOverflow",
+     Make(4, 3, 3, 0, 0x9D, 1, 0, 0, 0),
+     {0x7C, 0x00, 0x00, 0x9D, 0x40},
+     InitFunction("00", "00", "9D", "40", "7C") + kOverflowStubWithoutReload},
+    {"PhaseCorrectBothInterrupts",
+     Make(1, 2, 1, 0, 0x40, 1, 1, 1, 0),
+     {0x61, 0x08, 0x00, 0x40, 0xC0},
+     InitFunction("08", "00", "40", "C0", "61") + kCompareStub + kOverflowStubWithoutReload},
+    {"CtcOverflow",
+     Make(3, 1, 2, 0x05, 0x7C, 1, 0, 0, 0),
+     {0x1B, 0x00, 0x05, 0x7C, 0x40},
+     InitFunction("00", "05", "7C", "40", "1B") + kOverflowStubWithoutReload},
+    // A mode outside the list sets no WGM bit: the timer runs in normal mode.
+    {"ModeOutsideTheListReloads",
+     Make(3, 0, -1, 0xE7, 0xE6, 1, 0, 0, 0),
+     {0x03, 0x00, 0xE7, 0xE6, 0x40},
+     InitFunction("00", "E7", "E6", "40", "03") + OverflowStub("E7")},
     // Low 8 bits of the register fields; any flag other than 0 counts as set.
     {"LowBitsAndFlags",
      Make(2, 0, 0, 0x123, -1, 0, 0, 5, 0),

@@ -3,8 +3,13 @@
 
 #include <string>
 
+#include "app/SettingsFile.h"
+#include "peripherals/port/PortSettings.h"
 #include "peripherals/timer2/Timer2Page.h"
+#include "settings/ProfileRecord.h"
 #include "support/AvrCompile.h"
+#include "support/SettingsHelpers.h"
+#include "support/TempDir.h"
 #include "support/Workbench.h"
 
 namespace megainit {
@@ -73,6 +78,49 @@ TEST_F(Timer2EndToEnd, CrystalAndVectorsPerDevice) {
             "125.000 kHz,最小定时频率488.281 Hz\r\r最大定时间隔为2048.000 us,单步间隔8.000 us");
 }
 
+// Loading shows the record's state first; the time edit's handler then runs while the
+// loaded TCNT2 (0x75) and the fresh page's clock source 0 still hold, so OCR2 follows
+// TCNT2 - 1, and only after it the TOSC1 edit's handler stops the count (source 0).
+// The later steps find 532 counts of the 32768 Hz clock for 520 ms: n = 255, TCNT2 = 0,
+// so OCR2 keeps 0x74.
+TEST(Timer2SettingsFile, LoadedRecordRunsTheEditHandlersOneAfterTheOther) {
+  Timer2Settings s;
+  s.mode = 0;
+  s.clockSource = 3;
+  s.tcnt = 0x75;
+  s.ocr = 0x26;
+  s.compareInt = 1;
+  s.async = 1;
+  s.unit = 1;
+  s.timeValue = 520;
+  s.toscFrequency = 0.032768;
+  s.toscUnit = 2;
+  s.overflowInt = 0;
+  s.forceCompare = 0;
+  s.outputAction = 0;
+  s.sliderPosition = 0;
+  test::TempDir dir;
+  test::WriteBytes(
+      dir / "t2.avr",
+      "[param]\r\nxtal=14.7456\r\ndevice=M16\r\nmake=" +
+          EncodeRecord(test::MakeRecord({MakeSettings::kPort, MakeSettings::kTimer2})) +
+          "\r\nport=" + EncodeRecord(PortSettings{}.Pack()) + "\r\nt2=" + EncodeRecord(s.Pack()) +
+          "\r\n");
+  test::Workbench bench;
+  LoadReport report = LoadSettings(bench.dialog, dir / "t2.avr");
+  ASSERT_TRUE(report.Complete()) << testing::PrintToString(report.warnings);
+  bench.PickDialect("ICC");
+  std::string text = bench.Generate();
+  EXPECT_NE(text.find(" ASSR   = 0x08;//异步时钟模式\r\n TCNT2  = 0x00;//初始值\r\n"
+                      " OCR2   = 0x74;//匹配值\r\n"),
+            std::string::npos)
+      << text;
+  Page& page = bench.dialog.page(PageId::kTimer2);
+  EXPECT_EQ(page.Text(P::kOcrEdit), " 0x74");
+  EXPECT_EQ(page.Text(P::kResultLine), "产生的最接近时间为250.000 ms,误差108.000%");
+  EXPECT_TRUE(bench.prompter.entries.empty());
+}
+
 struct Target {
   const char* device;
   const char* dialect;
@@ -82,6 +130,7 @@ struct Target {
 class Timer2Compiles : public testing::TestWithParam<Target> {};
 
 TEST_P(Timer2Compiles, WithStubsAndAsynchronousClock) {
+  MEGAINIT_SKIP_WITHOUT_AVR_GCC();
   const Target& t = GetParam();
   test::Workbench bench;
   bench.PickDevice(t.device);
@@ -116,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(AllTargets, Timer2Compiles,
 
 // Both 8-bit timers in one source: each keeps the other's TIMSK bits.
 TEST(Timer0AndTimer2, CompileTogetherOnEveryDevice) {
+  MEGAINIT_SKIP_WITHOUT_AVR_GCC();
   for (const char* device : {"M8", "M16", "M32"}) {
     for (const char* dialect : {"GCC", "ICC"}) {
       test::Workbench bench;

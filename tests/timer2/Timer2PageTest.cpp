@@ -1,9 +1,11 @@
+// What only the Timer2 page has: the asynchronous clock from the TOSC1 pin and the
+// prescaler taps 32, 128, 256 and 1024. The behaviour it shares with the Timer0 page is
+// tested on both in timer8/Timer8PageTest.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/Format.h"
 #include "peripherals/timer2/Timer2Page.h"
 #include "support/RecordingPrompter.h"
 #include "timer8/PageChecks.h"
@@ -49,62 +51,28 @@ class Timer2PageTest : public testing::Test {
   Timer2Page page{prompter};
 };
 
-TEST(Timer2PageFresh, ShowsTheStoppedTimer) {
+// The TOSC1 controls of a fresh page; the rest of it is as on the Timer0 page.
+TEST(Timer2PageFresh, ToscOneMegahertzDisabledUntilAs2) {
   test::RecordingPrompter prompter;
   Timer2Page page{prompter};
   page.Create();
   page.OnCrystalChanged(8.0);
-  EXPECT_EQ(page.Text(P::kInfoBox), "0 Hz");
-  EXPECT_EQ(page.Text(P::kPwmBox), "\rPWM 不工作");
-  EXPECT_EQ(page.Text(P::kDutyLine), "PWM没工作");
-  EXPECT_EQ(page.Text(P::kResultLine), "定时器停止");
-  EXPECT_EQ(page.Text(P::kTcntEdit), " 0x00");
-  EXPECT_EQ(page.Text(P::kOcrEdit), " 0xFF");
-  EXPECT_EQ(page.Text(P::kOverflowStatement), "TIMSK&=~BIT(TOIE2);");
-  EXPECT_EQ(page.Text(P::kCompareStatement), "TIMSK&=~BIT(OCIE2);");
-  EXPECT_EQ(page.Text(P::kForceStatement), "TCCR2&=~BIT(FOC2);");
-  EXPECT_EQ(page.Text(P::kTimeEdit), "1");
-  EXPECT_EQ(page.SelectedText(P::kUnitList), "us");
   EXPECT_EQ(page.Text(P::kToscEdit), "1");
   EXPECT_EQ(page.SelectedText(P::kToscUnitList), "MHz");
   EXPECT_FALSE(page.IsEnabled(P::kToscEdit));
   EXPECT_FALSE(page.IsEnabled(P::kToscUnitList));
   EXPECT_FALSE(page.IsChecked(P::kAsyncCheck));
-  EXPECT_FALSE(page.IsEnabled(P::kDutySlider));
-  EXPECT_EQ(page.Pos(P::kDutySlider), 127);
   // No statements beside the mode, output and clock lists on this page.
   EXPECT_FALSE(page.Has(1038));
   EXPECT_FALSE(page.Has(1043));
   EXPECT_FALSE(page.Has(1044));
-  EXPECT_EQ(page.GetSettings(), Timer2Settings{});
-  EXPECT_EQ(
-      page.GenerateCode("M8").text,
-      "//定时器T2初始化\r\nvoid timer2_init(void)\r\n{\r\n TCCR2  = 0x00;//停止定时器\r\n"
-      " ASSR   = 0x00;//异步时钟模式\r\n TCNT2  = 0x00;//初始值\r\n OCR2   = 0xFF;//匹配值\r\n"
-      " TIMSK |= 0x00;//中断允许\r\n TCCR2  = 0x00;//启动定时器\r\n}\r\n\r\n\r\n");
+  // Timer2 is the same on every device.
+  EXPECT_EQ(page.GenerateCode("M8").text, page.GenerateCode("M32").text);
   EXPECT_TRUE(prompter.entries.empty());
 }
 
-TEST_F(Timer2PageTest, ListsAndCaptions) {
-  EXPECT_EQ(page.Get(P::kClockList).items,
-            (std::vector<std::string>{"无时钟,定时器不工作", "1", "8", "32", "64", "128", "256",
-                                      "1024"}));
-  EXPECT_EQ(
-      page.Get(P::kOutputList).items,
-      (std::vector<std::string>{"不与OC2相连接", "匹配时OC2取反", "匹配时OC2清0", "匹配时OC2置1"}));
-  page.UserSelect(P::kModeList, kPhaseCorrect);
-  EXPECT_EQ(
-      page.Get(P::kOutputList).items,
-      (std::vector<std::string>{"不与OC2相连接", "保留,没用", "升序匹配时OC2=0,降序匹配时OC2=1",
-                                "升序匹配时OC2=1,降序匹配时OC2=0"}));
-  page.UserSelect(P::kModeList, kFastPwm);
-  EXPECT_EQ(page.Get(P::kOutputList).items,
-            (std::vector<std::string>{"不与OC2相连接", "保留,没用", "匹配时OC2=0,计到TOP时OC2=1",
-                                      "匹配时OC2=1,计到TOP时OC2=0"}));
+TEST_F(Timer2PageTest, ToscCaptions) {
   EXPECT_EQ(page.Get(P::kToscUnitList).items, (std::vector<std::string>{"Hz", "KHz", "MHz"}));
-  EXPECT_EQ(page.Get(P::kForceCheck).text, "FOC2(模拟匹配,不产生匹配中断,只改变OC2电平)");
-  EXPECT_EQ(page.Get(P::kOverflowCheck).text, "TOIE2(溢出中断使能)");
-  EXPECT_EQ(page.Get(P::kCompareCheck).text, "OCIE2(比较匹配中断使能)");
   EXPECT_EQ(page.Get(P::kAsyncCheck).text, "AS2(使用异步时钟)");
 }
 
@@ -162,51 +130,6 @@ TEST_F(Timer2PageTest, CrystalAndAsynchronousClock) {
   EXPECT_TRUE(FragmentHas(" ASSR   = 0x08;"));
 }
 
-struct SearchCase {
-  const char* name;
-  int mode;
-  int clock;
-  int unit;
-  const char* value;
-  const char* tcnt;
-  const char* ocr;
-  const char* result;
-};
-
-// Crystal 8 MHz, AS2 clear. Sources 6 and 7 divide like the others on this page.
-const std::vector<SearchCase> kSearches{
-    {"CtcKhz", kCtc, kDiv32, kKhz, "1", " 0x00", " 0x7C", "产生的最接近频率为1.000 KHz,误差0.000%"},
-    {"NormalUs", kNormal, kDiv32, kUs, "100", " 0xE7", " 0xE6",
-     "产生的最接近时间为100.000 us,误差0.000%"},
-    {"Prescaler128", kNormal, kDiv128, kMs, "2", " 0x83", " 0x82",
-     "产生的最接近时间为2.000 ms,误差0.000%"},
-    {"Prescaler256", kNormal, kDiv256, kMs, "4", " 0x83", " 0x82",
-     "产生的最接近时间为4.000 ms,误差0.000%"},
-    {"Prescaler1024", kNormal, kDiv1024, kHz, "100", " 0xB2", " 0xB1",
-     "产生的最接近频率为100.160 Hz,误差0.160%"},
-    {"CtcPrescaler256", kCtc, kDiv256, kHz, "500", " 0x00", " 0x1E",
-     "产生的最接近频率为504.032 Hz,误差0.800%"},
-    {"BeyondFullRange", kNormal, kDiv1024, kMs, "100", " 0x00", " 0xFE",
-     "产生的最接近时间为32.768 ms,误差205.176%"},
-};
-
-class Timer2Search : public Timer2PageTest, public testing::WithParamInterface<SearchCase> {};
-
-TEST_P(Timer2Search, NearestCountRegistersAndResultLine) {
-  const SearchCase& c = GetParam();
-  Search(c.mode, c.clock, c.unit, c.value);
-  EXPECT_EQ(Show(P::kTcntEdit), c.tcnt);
-  EXPECT_EQ(Show(P::kOcrEdit), c.ocr);
-  EXPECT_EQ(Show(P::kResultLine), c.result);
-  Timer2Settings s = page.GetSettings();
-  EXPECT_EQ(Format(" 0x%02X", s.tcnt), c.tcnt);
-  EXPECT_EQ(Format(" 0x%02X", s.ocr), c.ocr);
-  EXPECT_TRUE(prompter.entries.empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, Timer2Search, testing::ValuesIn(kSearches),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 // A unit change keeps the period of the time edit, and the TOSC1 frequency's value.
 TEST_F(Timer2PageTest, UnitChangesConvertBothEdits) {
   Search(kNormal, kDiv32, kUs, "100");
@@ -247,12 +170,6 @@ TEST_F(Timer2PageTest, CtcToggleTextsAndRegister) {
   EXPECT_EQ(Show(P::kInfoBox),
             "      此时无论TCNT2与OCR2赋什么值都产生\r周期为2048.000 us\r频率为0.488 KHz\r"
             "占空比为50%的方波");
-  page.UserClick(P::kForceCheck);
-  EXPECT_EQ(Show(P::kInfoBox),
-            "当模拟匹配不与OCR2匹配冲突,即不可能产生OCR0匹配时\r将产生的占空比为50%的方波---"
-            "在溢出中断中不断使FOC2置1,\r周期为下面最接近时间的2倍---但当定时很小时,由于置FOC2\r"
-            "频率为下面最接近频率的1/2倍-也需时间,可能会存在误差");
-  EXPECT_EQ(Show(P::kForceStatement), "TCCR2|=BIT(FOC2);");
 }
 
 // On this page sources 6 and 7 are prescaler taps, also for the PWM modes.
@@ -277,31 +194,6 @@ TEST_F(Timer2PageTest, PwmOnTheUpperPrescalerTaps) {
   EXPECT_EQ(Show(P::kDutyLine), "87.84%,高电平时间57344.00 us,周期65280.00 us");
   EXPECT_TRUE(
       FragmentHas(" OCR2   = 0x1F;//匹配值\r\n TIMSK |= 0x00;//中断允许\r\n TCCR2  = 0x77;"));
-}
-
-TEST_F(Timer2PageTest, PwmModeClearsForceCompareForGood) {
-  page.UserClick(P::kForceCheck);
-  page.UserSelect(P::kModeList, kFastPwm);
-  EXPECT_FALSE(page.IsChecked(P::kForceCheck));
-  EXPECT_FALSE(page.IsEnabled(P::kForceCheck));
-  EXPECT_EQ(page.GetSettings().forceCompare, 0);
-  EXPECT_EQ(Show(P::kForceStatement), "TCCR2&=~BIT(FOC2);");
-  page.UserClick(P::kAsyncCheck);  // another reading of the controls
-  EXPECT_EQ(page.GetSettings().forceCompare, 0);
-}
-
-TEST_F(Timer2PageTest, BothInterrupts) {
-  page.UserClick(P::kOverflowCheck);
-  page.UserClick(P::kCompareCheck);
-  EXPECT_EQ(Show(P::kOverflowStatement), "TIMSK|=BIT(TOIE2);");
-  EXPECT_EQ(Show(P::kCompareStatement), "TIMSK|=BIT(OCIE2);");
-  std::string text = Fragment();
-  EXPECT_NE(text.find(" TIMSK |= 0xC0;"), std::string::npos);
-  std::size_t compare = text.find("timer2_comp_isr:5");
-  std::size_t overflow = text.find("timer2_ovf_isr:6");
-  ASSERT_NE(compare, std::string::npos);
-  ASSERT_NE(overflow, std::string::npos);
-  EXPECT_LT(compare, overflow);
 }
 
 TEST_F(Timer2PageTest, ToscEditRules) {
@@ -390,33 +282,6 @@ TEST_F(Timer2PageTest, ToscBelowUsableFrequencies) {
   EXPECT_TRUE(prompter.entries.empty());
 }
 
-TEST_F(Timer2PageTest, RecordRoundTrip) {
-  UseWatchCrystal();
-  Search(kCtc, kDiv8, kHz, "64");
-  page.UserSelect(P::kOutputList, 1);
-  page.UserClick(P::kCompareCheck);
-  Bytes record = page.SettingsRecord();
-  EXPECT_EQ(page.SettingsKey(), "t2");
-  EXPECT_EQ(page.SettingsSize(), 72u);
-  Timer2Settings saved = Timer2Settings::Unpack(record);
-  EXPECT_EQ(saved.async, 1);
-  EXPECT_EQ(saved.toscFrequency, 32.768);
-  EXPECT_EQ(saved.toscUnit, kToscKhz);
-  EXPECT_EQ(saved.unit, kHz);
-  EXPECT_EQ(saved.timeValue, 64.0);
-  EXPECT_EQ(saved.mode, kCtc);
-
-  test::RecordingPrompter otherPrompter;
-  Timer2Page other{otherPrompter};
-  other.Create();
-  other.OnCrystalChanged(8.0);
-  other.ApplySettingsRecord(record);
-  EXPECT_EQ(other.GetSettings(), saved);
-  test::ExpectSameControls(other, page);
-  EXPECT_EQ(other.GenerateCode("M32").text, page.GenerateCode("M32").text);
-  EXPECT_TRUE(otherPrompter.entries.empty());
-}
-
 // Loading 32.768 KHz into a page that shows MHz: the number and its unit as saved.
 TEST_F(Timer2PageTest, LoadingKeepsBothNumbersInTheirUnits) {
   Timer2Settings s;
@@ -444,44 +309,6 @@ TEST_F(Timer2PageTest, LoadingKeepsBothNumbersInTheirUnits) {
   EXPECT_EQ(Show(P::kToscEdit), "32.768");
   EXPECT_EQ(Show(P::kInfoBox),
             "62.500 kHz,最小定时频率244.141 Hz\r\r最大定时间隔为4096.000 us,单步间隔16.000 us");
-}
-
-// A loaded PWM record without a clock shows no period (the fresh page's PWM frequency
-// of 1 Hz would give one of a second).
-TEST_F(Timer2PageTest, LoadingAPwmRecordWithoutClock) {
-  Timer2Settings s;
-  s.mode = kPhaseCorrect;
-  s.clockSource = kNoClock;
-  s.outputAction = 2;
-  s.sliderPosition = 63;
-  page.SetSettings(s);
-  EXPECT_EQ(Show(P::kPwmBox), "\rPWM 不工作");
-  EXPECT_EQ(Show(P::kDutyLine), "PWM没工作");
-  EXPECT_EQ(Show(P::kOcrEdit), " 0x3F");
-  EXPECT_EQ(page.GetSettings().ocr, 63);
-}
-
-TEST_F(Timer2PageTest, NoSequenceShowsInfOrNan) {
-  const char* values[] = {"1", "0", "-1", "1e-300", "1.7e308", "123.456"};
-  const char* toscs[] = {"32.768", "0", "0.2", "-7", "1e300"};
-  page.UserClick(P::kAsyncCheck);
-  for (const char* tosc : toscs) {
-    for (int mode = 0; mode < 4; ++mode) {
-      for (int clock = 0; clock < 8; ++clock) {
-        for (const char* value : values) {
-          page.UserType(P::kToscEdit, tosc);
-          page.UserSelect(P::kToscUnitList, (mode + clock) % 3);
-          page.UserSelect(P::kModeList, mode);
-          page.UserSelect(P::kClockList, clock);
-          page.UserSelect(P::kUnitList, clock % 5);
-          page.UserType(P::kTimeEdit, value);
-          page.UserSlide(P::kDutySlider, clock * 36);
-        }
-        ExpectNoBadFigures();
-      }
-    }
-  }
-  EXPECT_TRUE(prompter.entries.empty());
 }
 
 }  // namespace

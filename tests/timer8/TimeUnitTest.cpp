@@ -30,10 +30,13 @@ const std::vector<Conversion> kConversions{
     {7, kUnitHz, kUnitHz, "7"},  // through us and back, shown as it was
     {32.7, kUnitMs, kUnitMs, "32.7"},
     {-5, kUnitUs, kUnitHz, "-200000"},
-    // Indices outside the list leave the value alone, in either direction.
+    // An index outside the list skips its half of the conversion: the value is taken
+    // as microseconds, or left in microseconds.
     {42, 5, kUnitUs, "42"},
+    {42, 5, kUnitMs, "0.042"},
     {42, kUnitUs, -1, "42"},
     {42, kUnitMs, 7, "42000"},
+    {42, kUnitHz, 7, "23809.5238095238"},
     // 0 has no frequency equivalent: it stays 0 instead of becoming "inf".
     {0, kUnitUs, kUnitHz, "0"},
     {0, kUnitKhz, kUnitMs, "0"},

@@ -96,7 +96,10 @@ const std::vector<Duty> kDuties{
     // Fast PWM: a non-inverting match at 0 still gives one step high, 255 all of them.
     {kModeFastPwm, 2, 0, 8000000.0 / 16384, "0.39%,高电平时间8.00 us,周期2048.00 us"},
     {kModeFastPwm, 2, 255, 8000000.0 / 16384, "100.00%,高电平时间2048.00 us,周期2048.00 us"},
-    {kModeFastPwm, 3, 255, 8000000.0 / 16384, "0.39%,高电平时间8.00 us,周期2048.00 us"},
+    // Inverting fast PWM: low for OCR + 1 steps, so 255 keeps the pin low throughout.
+    {kModeFastPwm, 3, 157, 8000000.0 / 16384, "38.28%,高电平时间784.00 us,周期2048.00 us"},
+    {kModeFastPwm, 3, 255, 8000000.0 / 16384, "0.00%,高电平时间0.00 us,周期2048.00 us"},
+    {kModeFastPwm, 3, 0, 8000000.0 / 16384, "99.61%,高电平时间2040.00 us,周期2048.00 us"},
     {kModePhaseCorrect, 2, 0, 8000000.0 / 32640, "0.00%,高电平时间0.00 us,周期4080.00 us"},
     {kModePhaseCorrect, 3, 0, 8000000.0 / 32640, "100.00%,高电平时间4080.00 us,周期4080.00 us"},
     {kModeFastPwm, 0, 127, 1000, "没有配置OC0输出允许,即没有PWM输出"},

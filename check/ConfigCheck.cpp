@@ -1,0 +1,192 @@
+#include "check/ConfigCheck.h"
+
+#include <cstdlib>
+#include <map>
+
+#include "check/PinClaims.h"
+#include "core/Format.h"
+#include "peripherals/port/PortPage.h"
+#include "peripherals/timer2/Timer2Page.h"
+#include "peripherals/timer8/Timer8Page.h"
+
+namespace megainit {
+namespace {
+
+// The ATmega8's internal RC oscillator runs at 1, 2, 4 or 8 MHz; at any other
+// frequency of the crystal list the CPU clock needs a crystal on XTAL1/XTAL2.
+constexpr const char* kInternalRcCrystals[] = {"1.0000", "2.0000", "4.0000", "8.0000"};
+
+const char* Title(PageId id) {
+  return RowOf(id).title;
+}
+
+class Checker {
+ public:
+  explicit Checker(MainDialog& dialog) : dialog_(dialog), device_(dialog.CurrentDevice()) {
+    portInUse_ = PageInUse(dialog, PageId::kPort);
+    if (portInUse_) port_ = PortSettings::Unpack(dialog.page(PageId::kPort).SettingsRecord());
+  }
+
+  std::vector<Finding> Run() {
+    std::vector<PinClaim> claims = CollectPinClaims(dialog_);
+    if (portInUse_) {
+      for (const PinClaim& claim : claims) CheckDirection(claim);
+    } else if (!claims.empty()) {
+      Add(FindingLevel::kInfo, "port-not-used", PageId::kFunction, RowOf(PageId::kPort).checkId,
+          "没有使用PORT页,各功能引脚的方向与上拉未检查");
+    }
+    CheckConflicts(claims);
+    CheckAsyncTimer2OnM8();
+    CheckFigures();
+    return std::move(findings_);
+  }
+
+ private:
+  void Add(FindingLevel level, const char* code, PageId page, int control, std::string message) {
+    findings_.push_back({level, code, Title(page), control, std::move(message)});
+  }
+
+  std::string PinText(PortPin pin) const {
+    return Format("%s(第%d脚)", PinName(pin).c_str(), PackagePin(pin, device_));
+  }
+  bool Bit(PortSettings::Register first, PortPin pin) const {
+    return ((port_.values[first + static_cast<std::size_t>(pin.port)] >> pin.bit) & 1u) != 0;
+  }
+  bool IsOutput(PortPin pin) const { return Bit(PortSettings::kDdrA, pin); }
+  bool HasPullUp(PortPin pin) const { return !IsOutput(pin) && Bit(PortSettings::kPortA, pin); }
+  static int DdrBox(PortPin pin) {
+    auto reg = static_cast<PortSettings::Register>(PortSettings::kDdrA + pin.port);
+    return PortPage::RowStart(reg) + 7 - pin.bit;
+  }
+
+  void CheckDirection(const PinClaim& c) {
+    const char* name = PinFunctionName(c.function);
+    std::string pin = PinText(c.pin);
+    switch (c.need) {
+      case PinNeed::kOutput:
+        if (!IsOutput(c.pin)) {
+          Add(FindingLevel::kError, "oc-pin-input", c.page, c.control,
+              Format("%s已设置为输出,但其引脚%s在PORT页为输入,波形不会出现在引脚上", name,
+                     pin.c_str()));
+        }
+        break;
+      case PinNeed::kInput:
+        if (IsOutput(c.pin)) {
+          Add(FindingLevel::kWarning, "input-pin-output", c.page, c.control,
+              Format("%s引脚%s在PORT页设为输出,外部信号会与端口输出冲突(有意由软件驱动时可忽略)",
+                     name, pin.c_str()));
+        }
+        break;
+      case PinNeed::kAnalog:
+        if (IsOutput(c.pin)) {
+          Add(FindingLevel::kWarning, "analog-pin-output", c.page, c.control,
+              Format("模拟输入%s的引脚%s在PORT页设为输出", name, pin.c_str()));
+        } else if (HasPullUp(c.pin)) {
+          Add(FindingLevel::kWarning, "analog-pullup", c.page, c.control,
+              Format("模拟输入%s的引脚%s在PORT页开了上拉电阻,会改变输入电压", name, pin.c_str()));
+        }
+        break;
+      case PinNeed::kTaken:
+        break;
+    }
+  }
+
+  // Two functions that want one pin at once; an error where one of them drives it.
+  void CheckConflicts(const std::vector<PinClaim>& claims) {
+    std::map<PortPin, std::vector<const PinClaim*>> byPin;
+    for (const PinClaim& c : claims) byPin[c.pin].push_back(&c);
+    for (const auto& [pin, on] : byPin) {
+      if (on.size() < 2) continue;
+      bool drives = false;
+      std::string names;
+      for (const PinClaim* c : on) {
+        drives = drives || c->need == PinNeed::kOutput || c->need == PinNeed::kTaken;
+        if (!names.empty()) names += "、";
+        names += Format("%s(%s)", PinFunctionName(c->function), Title(c->page));
+      }
+      Add(drives ? FindingLevel::kError : FindingLevel::kWarning, "pin-conflict", on[1]->page,
+          on[1]->control, Format("引脚%s同时被%s使用", PinText(pin).c_str(), names.c_str()));
+    }
+  }
+
+  // The ATmega8's TOSC1/TOSC2 are its XTAL1/XTAL2: a 32 kHz crystal there leaves the CPU
+  // only the internal RC oscillator.
+  void CheckAsyncTimer2OnM8() {
+    if (device_ != "M8" || !PageInUse(dialog_, PageId::kTimer2)) return;
+    Page& timer2 = dialog_.page(PageId::kTimer2);
+    if (timer2.IsPlaceholder() || !timer2.IsChecked(Timer2Page::kAsyncCheck)) return;
+    std::string crystal = dialog_.SelectedText(MainDialog::kCrystalList);
+    bool internalRc = false;
+    for (const char* rc : kInternalRcCrystals) internalRc = internalRc || crystal == rc;
+    if (internalRc) {
+      Add(FindingLevel::kWarning, "tosc-is-xtal", PageId::kTimer2, Timer2Page::kAsyncCheck,
+          Format("M8的TOSC1/TOSC2即XTAL1/XTAL2:异步时钟只在熔丝选择内部%s MHz RC振荡器时可用",
+                 crystal.c_str()));
+    } else {
+      Add(FindingLevel::kError, "tosc-is-xtal", PageId::kTimer2, Timer2Page::kAsyncCheck,
+          Format("M8的TOSC1/TOSC2即XTAL1/XTAL2:%s MHz不是内部RC振荡器的频率,晶振与异步时钟"
+                 "不能同时接在这两个引脚上",
+                 crystal.c_str()));
+    }
+  }
+
+  // The error a page shows after "误差" or "误差为", in percent; none without one.
+  static bool ShownError(const std::string& text, double& percent) {
+    std::size_t at = text.find("误差");
+    if (at == std::string::npos) return false;
+    at += std::string("误差").size();
+    if (text.compare(at, std::string("为").size(), "为") == 0) at += std::string("为").size();
+    const char* begin = text.c_str() + at;
+    char* end = nullptr;
+    percent = std::strtod(begin, &end);
+    return end != begin && *end == '%';
+  }
+
+  void CheckFigures() {
+    struct Figure {
+      PageId page;
+      int control;
+    };
+    for (const Figure& f : {Figure{PageId::kTimer0, Timer8Page::kResultLine},
+                            Figure{PageId::kTimer2, Timer8Page::kResultLine}}) {
+      Page& page = dialog_.page(f.page);
+      if (!PageInUse(dialog_, f.page) || page.IsPlaceholder()) continue;
+      double percent = 0;
+      if (ShownError(page.Text(f.control), percent) && percent > 5.0) {
+        Add(FindingLevel::kWarning, "figure-error", f.page, f.control,
+            Format("能达到的最接近值与要求相差%.3f%%(超过5%%)", percent));
+      }
+    }
+  }
+
+  MainDialog& dialog_;
+  std::string device_;
+  bool portInUse_ = false;
+  PortSettings port_;
+  std::vector<Finding> findings_;
+};
+
+}  // namespace
+
+std::vector<Finding> CheckConfiguration(MainDialog& dialog) {
+  return Checker(dialog).Run();
+}
+
+std::string FindingLine(const Finding& f) {
+  const char* level = f.level == FindingLevel::kError     ? "error"
+                      : f.level == FindingLevel::kWarning ? "warning"
+                                                          : "info";
+  return Format("%s\t%s\t%s\t%d\t%s", level, f.code.c_str(), f.page.c_str(), f.control,
+                f.message.c_str());
+}
+
+int CheckExitStatus(const std::vector<Finding>& findings) {
+  int status = 0;
+  for (const Finding& f : findings) {
+    if (f.level == FindingLevel::kError) return 4;
+    if (f.level == FindingLevel::kWarning) status = 3;
+  }
+  return status;
+}
+
+}  // namespace megainit

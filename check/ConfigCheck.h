@@ -1,0 +1,31 @@
+// The configuration check: what the pages configure, held against the PORT page, the
+// device's pins and each other, and the figures the pages show. Opt-in (megainit-cli
+// check); it changes nothing in the configuration or the generated text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/MainDialog.h"
+
+namespace megainit {
+
+enum class FindingLevel { kError, kWarning, kInfo };
+
+struct Finding {
+  FindingLevel level = FindingLevel::kInfo;
+  std::string code;     // stable short name, e.g. "oc-pin-input"
+  std::string page;     // tab title of the page the finding is about
+  int control = 0;      // the control to look at, 0 for none
+  std::string message;  // in the interface's language
+};
+
+std::vector<Finding> CheckConfiguration(MainDialog& dialog);
+
+// LEVEL<TAB>CODE<TAB>PAGE<TAB>CONTROL-ID<TAB>MESSAGE
+std::string FindingLine(const Finding& finding);
+
+// 0 without errors and warnings, 3 with warnings only, 4 with an error.
+int CheckExitStatus(const std::vector<Finding>& findings);
+
+}  // namespace megainit

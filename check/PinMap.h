@@ -1,0 +1,65 @@
+// Which pin of each device's DIP package carries which alternate function (the data
+// sheets' pin configurations: the 40-pin ATmega16/32, the 28-pin ATmega8).
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace megainit {
+
+enum class PinFunction {
+  kT0,
+  kT1,
+  kIcp1,
+  kOc0,
+  kOc1a,
+  kOc1b,
+  kOc2,
+  kInt0,
+  kInt1,
+  kInt2,
+  kAin0,
+  kAin1,
+  kAdc0,
+  kAdc1,
+  kAdc2,
+  kAdc3,
+  kAdc4,
+  kAdc5,
+  kAdc6,
+  kAdc7,
+  kSs,
+  kMosi,
+  kMiso,
+  kSck,
+  kScl,
+  kSda,
+  kRxd,
+  kTxd,
+  kXck,
+  kTosc1,
+  kTosc2,
+};
+
+struct PortPin {
+  int port = 0;  // 0 A, 1 B, 2 C, 3 D
+  int bit = 0;
+  friend bool operator==(const PortPin&, const PortPin&) = default;
+  friend auto operator<=>(const PortPin&, const PortPin&) = default;
+};
+
+// The pin, or none where the device (or its DIP package) lacks the function: the
+// ATmega8 has no OC0, INT2, ADC6/ADC7 (TQFP only), and no TOSC pins of their own
+// (they are XTAL1/XTAL2).
+std::optional<PortPin> PinOf(PinFunction function, const std::string& device);
+
+const char* PinFunctionName(PinFunction function);  // "OC1A"
+std::string PinName(PortPin pin);                   // "PD5"
+// The DIP pin number ("PD5" is pin 19 of the ATmega32).
+int PackagePin(PortPin pin, const std::string& device);
+
+inline PinFunction AdcChannelPin(int channel) {
+  return static_cast<PinFunction>(static_cast<int>(PinFunction::kAdc0) + channel);
+}
+
+}  // namespace megainit

@@ -1,0 +1,201 @@
+#include "check/ConfigCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "check/PinMap.h"
+#include "peripherals/extint/ExtIntPage.h"
+#include "peripherals/port/PortPage.h"
+#include "peripherals/timer0/Timer0Page.h"
+#include "peripherals/timer2/Timer2Page.h"
+#include "support/Workbench.h"
+
+namespace megainit::test {
+namespace {
+
+using T8 = Timer8Page;
+
+// A started window with PORT in use, shaped further by a case.
+struct Config {
+  Workbench bench;
+  explicit Config(const std::string& device = "M32") {
+    bench.PickDevice(device);
+    bench.Use("PORT");
+  }
+  Page& page(PageId id) { return bench.dialog.page(id); }
+  void Output(int port, int bit) {  // ticks the pin's DDR box on the PORT page
+    auto reg = static_cast<PortSettings::Register>(PortSettings::kDdrA + port);
+    page(PageId::kPort).UserClick(PortPage::RowStart(reg) + 7 - bit);
+  }
+  void PullUp(int port, int bit) {
+    auto reg = static_cast<PortSettings::Register>(PortSettings::kPortA + port);
+    page(PageId::kPort).UserClick(PortPage::RowStart(reg) + 7 - bit);
+  }
+  void Timer0(int mode, int output, int clock) {
+    bench.Use("Timer0");
+    page(PageId::kTimer0).UserSelect(T8::kModeList, mode);
+    page(PageId::kTimer0).UserSelect(T8::kOutputList, output);
+    page(PageId::kTimer0).UserSelect(T8::kClockList, clock);
+  }
+};
+
+constexpr int B = 1, D = 3;
+
+struct Case {
+  const char* name;
+  std::function<void(Config&)> shape;
+  const char* device;
+  const char* expected;  // the one finding's line without its message, or "" for none
+};
+
+std::string Lines(const std::vector<Finding>& findings) {
+  std::string lines;
+  for (const Finding& f : findings) lines += FindingLine(f) + "\n";
+  return lines;
+}
+
+class ConfigCheckRules : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ConfigCheckRules, FindsWhatTheCaseHoldsAndNothingElse) {
+  const Case& c = GetParam();
+  Config config(c.device);
+  c.shape(config);
+  std::vector<Finding> findings = CheckConfiguration(config.bench.dialog);
+  if (std::string(c.expected).empty()) {
+    EXPECT_TRUE(findings.empty()) << Lines(findings);
+    return;
+  }
+  ASSERT_EQ(findings.size(), 1u) << Lines(findings);
+  std::string line = FindingLine(findings[0]);
+  EXPECT_EQ(line.substr(0, line.rfind('\t') + 1), c.expected) << line;
+  EXPECT_FALSE(findings[0].message.empty());
+}
+
+const Case kCases[] = {
+    // OC0 (PB3 on the ATmega32) toggled in CTC mode needs DDRB bit 3.
+    {"oc0_input", [](Config& c) { c.Timer0(2, 1, 1); }, "M32",
+     "error\toc-pin-input\tTimer0\t1005\t"},
+    {"oc0_output",
+     [](Config& c) {
+       c.Timer0(2, 1, 1);
+       c.Output(B, 3);
+     },
+     "M32", ""},
+    // In fast PWM, action 1 is reserved: the pin stays the port's.
+    {"oc0_reserved_action", [](Config& c) { c.Timer0(3, 1, 1); }, "M32", ""},
+    {"oc2_input",
+     [](Config& c) {
+       c.bench.Use("Timer2");
+       c.page(PageId::kTimer2).UserSelect(T8::kOutputList, 2);
+     },
+     "M8", "error\toc-pin-input\tTimer2\t1005\t"},
+    // The T0 clock pin (PB0) as an output.
+    {"t0_output",
+     [](Config& c) {
+       c.Timer0(0, 0, 6);
+       c.Output(B, 0);
+     },
+     "M32", "warning\tinput-pin-output\tTimer0\t1009\t"},
+    {"t0_input", [](Config& c) { c.Timer0(0, 0, 7); }, "M32", ""},
+    // INT0 is PD2 on every device.
+    {"int0_output",
+     [](Config& c) {
+       c.bench.Use("外中断");
+       c.page(PageId::kExtInt).UserSelect(ExtIntPage::kInt0List, 3);
+       c.Output(D, 2);
+     },
+     "M8", "warning\tinput-pin-output\t外中断\t1001\t"},
+    {"int0_pullup_only",
+     [](Config& c) {
+       c.bench.Use("外中断");
+       c.page(PageId::kExtInt).UserSelect(ExtIntPage::kInt0List, 3);
+       c.PullUp(D, 2);
+     },
+     "M8", ""},
+    // The ATmega8's TOSC pins are its crystal pins.
+    {"m8_async_crystal",
+     [](Config& c) {
+       c.bench.PickCrystal("11.0592");
+       c.bench.Use("Timer2");
+       c.page(PageId::kTimer2).UserClick(Timer2Page::kAsyncCheck);
+     },
+     "M8", "error\ttosc-is-xtal\tTimer2\t1025\t"},
+    {"m8_async_internal_rc",
+     [](Config& c) {
+       c.bench.Use("Timer2");
+       c.page(PageId::kTimer2).UserClick(Timer2Page::kAsyncCheck);
+     },
+     "M8", "warning\ttosc-is-xtal\tTimer2\t1025\t"},
+    {"m32_async",
+     [](Config& c) {
+       c.bench.PickCrystal("11.0592");
+       c.bench.Use("Timer2");
+       c.page(PageId::kTimer2).UserClick(Timer2Page::kAsyncCheck);
+     },
+     "M32", ""},
+    // 8 MHz, /1024, normal mode: 40 ms is 22.070 % away from the longest 32.768 ms.
+    {"timer_far_from_asked",
+     [](Config& c) {
+       c.Timer0(0, 0, 5);
+       c.page(PageId::kTimer0).UserSelect(T8::kUnitList, 1);
+       c.page(PageId::kTimer0).UserType(T8::kTimeEdit, "40");
+     },
+     "M32", "warning\tfigure-error\tTimer0\t1050\t"},
+    {"timer_near_asked",
+     [](Config& c) {
+       c.Timer0(0, 0, 5);
+       c.page(PageId::kTimer0).UserSelect(T8::kUnitList, 1);
+       c.page(PageId::kTimer0).UserType(T8::kTimeEdit, "32.7");
+     },
+     "M32", ""},
+    {"no_port_page",
+     [](Config& c) {
+       c.bench.dialog.function().UserClick(RowOf(PageId::kPort).checkId);
+       c.Timer0(2, 1, 1);
+     },
+     "M32", "info\tport-not-used\t功能选择\t1030\t"},
+};
+
+INSTANTIATE_TEST_SUITE_P(All, ConfigCheckRules, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConfigCheckTest, ExitStatusFollowsTheWorstLevel) {
+  Finding info{FindingLevel::kInfo, "a", "p", 0, "m"};
+  Finding warning{FindingLevel::kWarning, "b", "p", 0, "m"};
+  Finding error{FindingLevel::kError, "c", "p", 0, "m"};
+  EXPECT_EQ(CheckExitStatus({}), 0);
+  EXPECT_EQ(CheckExitStatus({info}), 0);
+  EXPECT_EQ(CheckExitStatus({info, warning}), 3);
+  EXPECT_EQ(CheckExitStatus({warning, error, info}), 4);
+  EXPECT_EQ(FindingLine(error), "error\tc\tp\t0\tm");
+}
+
+// The pin table as the data sheets' DIP pinouts give it.
+TEST(PinMapTest, FunctionsSitOnTheirDataSheetPins) {
+  struct Pin {
+    PinFunction function;
+    const char* device;
+    const char* name;
+    int package;
+  };
+  for (const Pin& p :
+       {Pin{PinFunction::kOc1a, "M32", "PD5", 19}, Pin{PinFunction::kOc1a, "M8", "PB1", 15},
+        Pin{PinFunction::kSck, "M16", "PB7", 8}, Pin{PinFunction::kSck, "M8", "PB5", 19},
+        Pin{PinFunction::kSda, "M32", "PC1", 23}, Pin{PinFunction::kSda, "M8", "PC4", 27},
+        Pin{PinFunction::kAdc7, "M32", "PA7", 33}, Pin{PinFunction::kAin1, "M8", "PD7", 13},
+        Pin{PinFunction::kTosc1, "M8", "PB6", 9}, Pin{PinFunction::kT0, "M32", "PB0", 1},
+        Pin{PinFunction::kIcp1, "M8", "PB0", 14}, Pin{PinFunction::kTxd, "M16", "PD1", 15}}) {
+    auto pin = PinOf(p.function, p.device);
+    ASSERT_TRUE(pin.has_value()) << PinFunctionName(p.function);
+    EXPECT_EQ(PinName(*pin), p.name) << PinFunctionName(p.function) << " " << p.device;
+    EXPECT_EQ(PackagePin(*pin, p.device), p.package) << p.name;
+  }
+  for (PinFunction missing : {PinFunction::kOc0, PinFunction::kInt2, PinFunction::kAdc6}) {
+    EXPECT_FALSE(PinOf(missing, "M8").has_value()) << PinFunctionName(missing);
+  }
+  EXPECT_STREQ(PinFunctionName(PinFunction::kTosc2), "TOSC2");  // the table is in enum order
+}
+
+}  // namespace
+}  // namespace megainit::test
