@@ -77,7 +77,7 @@ MainWindow::MainWindow(const std::filesystem::path& configDirectory)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildPages() {
-  for (const PageRegistration& r : kPageRegistrations) {
+  for (const PageRow& r : kPageTable) {
     Page& page = model_->page(r.id);
     if (r.id == PageId::kCode) {
       auto* view = new QWidget;
@@ -186,7 +186,11 @@ void MainWindow::RefreshAll() {
 }
 
 void MainWindow::UpdateTitle() {
-  setWindowTitle(QString::fromUtf8(kTitle));
+  // The settings file the configuration was last saved to or loaded from.
+  const std::string& path = model_->SettingsPath();
+  QString title = QString::fromUtf8(kTitle);
+  if (!path.empty()) title += QStringLiteral(" - ") + ToQt(path);
+  if (windowTitle() != title) setWindowTitle(title);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "app/MainDialog.h"
+#include "app/PageTable.h"
 
 namespace megainit::gui {
 

@@ -82,7 +82,7 @@ class MainWindowTest : public QObject {
   // A widget named like a control that its page lacks is a slip in the layout.
   void everyLayoutWidgetOfABuiltPageIsBound() {
     GuiDriver gui;
-    for (const PageRegistration& r : kPageRegistrations) {
+    for (const PageRow& r : kPageTable) {
       PageView* view = gui.window->ViewOf(r.id);
       if (view == nullptr || gui.model().page(r.id).IsPlaceholder()) continue;
       QStringList stray;
@@ -207,7 +207,7 @@ class MainWindowTest : public QObject {
   void saveAndLoadThroughTheFileDialog() {
     GuiDriver gui;
     gui.Tick(1030);
-    gui.Tick(1007);  // SPI
+    gui.Tick(1041);  // Timer2
     const QString typed = gui.config.filePath("project");
     gui.answerer.Then([&](QWidget* w) {
       auto* dialog = qobject_cast<QFileDialog*>(w);
@@ -225,7 +225,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(gui.MainList(MainDialog::kSaveLoadList)->currentIndex(), 0);
     QVERIFY(gui.window->windowTitle().contains("project.avr"));
 
-    gui.Tick(1007);  // SPI cleared
+    gui.Tick(1041);  // Timer2 cleared
     gui.Tick(1029);  // Timer0 ticked
     QCOMPARE(gui.Tabs(), QStringList({"功能选择", "PORT", "Timer0", "代码浏览"}));
     gui.answerer.Then([&](QWidget* w) {
@@ -243,7 +243,7 @@ class MainWindowTest : public QObject {
     });
     gui.ChooseSaveLoad(false);
     QVERIFY(gui.answerer.Idle());
-    QCOMPARE(gui.Tabs(), QStringList({"功能选择", "PORT", "SPI", "代码浏览"}));
+    QCOMPARE(gui.Tabs(), QStringList({"功能选择", "PORT", "Timer2", "代码浏览"}));
     QCOMPARE(gui.CurrentTab(), QString("功能选择"));
     QCOMPARE(gui.answerer.unexpected(), 0);
     const auto recent =
