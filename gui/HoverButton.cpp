@@ -132,6 +132,10 @@ void HoverButton::resizeEvent(QResizeEvent* event) {
   setMask(shape);
 }
 
+bool HoverButton::hitButton(const QPoint& pos) const {
+  return mask().isEmpty() ? QPushButton::hitButton(pos) : mask().contains(pos);
+}
+
 void HoverButton::mouseMoveEvent(QMouseEvent* event) {
   SetHovered(true);
   QPushButton::mouseMoveEvent(event);

@@ -30,6 +30,7 @@ class HoverButton : public QPushButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool hitButton(const QPoint& pos) const override;
   void resizeEvent(QResizeEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
