@@ -267,7 +267,8 @@ void ControlBinder::Show(Binding& b, const Control& c) {
       if (button->isChecked() != c.checked) button->setChecked(c.checked);
       // A box without a caption of its own keeps the layout's.
       if (!c.text.empty() && (!b.written || b.text != c.text)) {
-        button->setText(ToQt(c.text));
+        // A caption is plain text: "&" is shown, not a shortcut mark.
+        button->setText(ToQt(c.text).replace(QLatin1Char('&'), QStringLiteral("&&")));
         b.text = c.text;
       }
       break;

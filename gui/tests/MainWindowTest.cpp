@@ -19,6 +19,7 @@
 #include "cli/Cli.h"
 #include "core/Encoding.h"
 #include "gui/CodeEdit.h"
+#include "gui/DialogUnits.h"
 #include "gui/HoverButton.h"
 #include "gui/InterfaceSetup.h"
 #include "gui/PathDialogHost.h"
@@ -74,9 +75,18 @@ class MainWindowTest : public QObject {
     QCOMPARE(gui.MainList(MainDialog::kCrystalList)->currentText(), QString("8.0000"));
     QCOMPARE(gui.MainList(MainDialog::kSaveLoadList)->currentText(), QString("请选择功能....."));
     QCOMPARE(gui.MainList(MainDialog::kCrystalList)->count(), 19);
-    // The window is never smaller than its dialog-unit size.
-    const QSize least = gui.window->tabs().minimumSize();
+    // Chinese text in a font that has it (SimSun, or the CJK font installed instead).
+    for (const QFont& font : {gui.window->font(), gui.window->codeEdit().font()}) {
+      const QFontInfo shown(font);
+      QVERIFY2(QStringList({"SimSun", "WenQuanYi Micro Hei", "WenQuanYi Micro Hei Mono"})
+                   .contains(shown.family()),
+               qPrintable(shown.family()));
+      QVERIFY(QFontMetrics(font).inFont(QChar(0x529F)));  // 功
+    }
+    // The window is never smaller than its dialog-unit size, 389 x 290.
+    const QSize least = DialogUnits(gui.window->font()).Size(389, 290);
     QVERIFY(gui.window->width() >= least.width());
+    QVERIFY(gui.window->height() >= least.height());
   }
 
   // A widget named like a control that its page lacks is a slip in the layout.
