@@ -6,8 +6,10 @@
 #include "check/PinClaims.h"
 #include "core/Format.h"
 #include "peripherals/port/PortPage.h"
+#include "peripherals/timer1/Timer1Page.h"
 #include "peripherals/timer2/Timer2Page.h"
 #include "peripherals/timer8/Timer8Page.h"
+#include "peripherals/twi/TwiPage.h"
 
 namespace megainit {
 namespace {
@@ -148,7 +150,9 @@ class Checker {
       int control;
     };
     for (const Figure& f : {Figure{PageId::kTimer0, Timer8Page::kResultLine},
-                            Figure{PageId::kTimer2, Timer8Page::kResultLine}}) {
+                            Figure{PageId::kTimer1, Timer1Page::kResultLine},
+                            Figure{PageId::kTimer2, Timer8Page::kResultLine},
+                            Figure{PageId::kTwi, TwiPage::kResultLabel}}) {
       Page& page = dialog_.page(f.page);
       if (!PageInUse(dialog_, f.page) || page.IsPlaceholder()) continue;
       double percent = 0;

@@ -1,9 +1,16 @@
 #include "check/PinClaims.h"
 
+#include "peripherals/adc/AdcCode.h"
+#include "peripherals/adc/AdcPage.h"
+#include "peripherals/comparator/ComparatorCode.h"
+#include "peripherals/comparator/ComparatorPage.h"
 #include "peripherals/extint/ExtIntPage.h"
 #include "peripherals/timer0/Timer0Page.h"
+#include "peripherals/timer1/Timer1Mode.h"
+#include "peripherals/timer1/Timer1Page.h"
 #include "peripherals/timer2/Timer2Page.h"
 #include "peripherals/timer8/Timer8Texts.h"
+#include "peripherals/twi/TwiPage.h"
 
 namespace megainit {
 namespace {
@@ -53,6 +60,34 @@ void Timer2Claims(MainDialog& dialog, Claims& claims) {
   }
 }
 
+// Timer1's compare outputs as the data sheet's COM1x tables have them: action 1 toggles
+// OC1A in the non-PWM modes and in WGM 9, 11 and 15 only, OC1B in the non-PWM modes only;
+// actions 2 and 3 drive the pin in every mode.
+bool Timer1OutputDrives(int mode, int action, bool channelA) {
+  if (action == 2 || action == 3) return true;
+  if (action != 1) return false;
+  bool pwm = timer1::IsFixedTopPwm(mode) || (mode >= 8 && mode <= 11) || mode == 14 || mode == 15;
+  if (!pwm) return true;
+  return channelA && (mode == 9 || mode == 11 || mode == 15);
+}
+
+void Timer1Claims(MainDialog& dialog, Claims& claims) {
+  Timer1Settings s = Timer1Settings::Unpack(dialog.page(PageId::kTimer1).SettingsRecord());
+  if (Timer1OutputDrives(s.mode, s.outputA, true)) {
+    claims.Add(PinFunction::kOc1a, PinNeed::kOutput, PageId::kTimer1, Timer1Page::kOutputAList);
+  }
+  if (Timer1OutputDrives(s.mode, s.outputB, false)) {
+    claims.Add(PinFunction::kOc1b, PinNeed::kOutput, PageId::kTimer1, Timer1Page::kOutputBList);
+  }
+  if (s.clockSource == 6 || s.clockSource == 7) {
+    claims.Add(PinFunction::kT1, PinNeed::kInput, PageId::kTimer1, Timer1Page::kClockList);
+  }
+  // Where ICR1 is TOP the capture input is off; elsewhere its interrupt reads ICP1.
+  if (s.ticie1 != 0 && !timer1::HasTopInIcr1(s.mode)) {
+    claims.Add(PinFunction::kIcp1, PinNeed::kInput, PageId::kTimer1, Timer1Page::kTicie1Check);
+  }
+}
+
 void ExtIntClaims(MainDialog& dialog, Claims& claims) {
   ExtIntSettings s = ExtIntSettings::Unpack(dialog.page(PageId::kExtInt).SettingsRecord());
   if (s.int0 != 0)
@@ -63,15 +98,53 @@ void ExtIntClaims(MainDialog& dialog, Claims& claims) {
     claims.Add(PinFunction::kInt2, PinNeed::kInput, PageId::kExtInt, ExtIntPage::kInt2List);
 }
 
+// The pins of the channel adc_init selects, whether or not the converter is enabled yet.
+void AdcClaims(MainDialog& dialog, Claims& claims) {
+  AdcSettings s = AdcSettings::Unpack(dialog.page(PageId::kAdc).SettingsRecord());
+  AdcPins pins =
+      AdcPinsOf(AdcListIndex(s.channel, AdcChannelItems(claims.device())), claims.device());
+  // An offset measurement reads one pin as both inputs.
+  int negative = pins.negative == pins.positive ? -1 : pins.negative;
+  for (int pin : {pins.positive, negative}) {
+    if (pin >= 0) {
+      claims.Add(AdcChannelPin(pin), PinNeed::kAnalog, PageId::kAdc, AdcPage::kChannelList);
+    }
+  }
+}
+
+// A comparator that is not disabled reads AIN0 (unless the band-gap replaces it) and
+// AIN1 or the ADC channel the multiplexer selects.
+void ComparatorClaims(MainDialog& dialog, Claims& claims) {
+  ComparatorSettings s =
+      ComparatorSettings::Unpack(dialog.page(PageId::kComparator).SettingsRecord());
+  if (s.disabled != 0) return;
+  if (s.bandGap == 0) {
+    claims.Add(PinFunction::kAin0, PinNeed::kAnalog, PageId::kComparator,
+               ComparatorPage::kBandGapCheck);
+  }
+  int channel = ComputeComparatorRegisters(s).adcChannel;
+  claims.Add(channel < 0 ? PinFunction::kAin1 : AdcChannelPin(channel), PinNeed::kAnalog,
+             PageId::kComparator, ComparatorPage::kNegativeInputList);
+}
+
+// With TWEN the TWI takes SCL and SDA over from the port.
+void TwiClaims(MainDialog& dialog, Claims& claims) {
+  TwiSettings s = TwiSettings::Unpack(dialog.page(PageId::kTwi).SettingsRecord());
+  if (s.twen == 0) return;
+  claims.Add(PinFunction::kScl, PinNeed::kTaken, PageId::kTwi, TwiPage::kEnableCheck);
+  claims.Add(PinFunction::kSda, PinNeed::kTaken, PageId::kTwi, TwiPage::kEnableCheck);
+}
+
 struct PageClaims {
   PageId page;
   void (*collect)(MainDialog&, Claims&);
 };
 
 constexpr PageClaims kPageClaims[] = {
-    {PageId::kTimer0, Timer0Claims},
-    {PageId::kTimer2, Timer2Claims},
-    {PageId::kExtInt, ExtIntClaims},
+    {PageId::kTimer0, Timer0Claims}, {PageId::kTimer1, Timer1Claims},
+    {PageId::kTimer2, Timer2Claims}, {PageId::kExtInt, ExtIntClaims},
+    {PageId::kAdc, AdcClaims},       {PageId::kComparator, ComparatorClaims},
+    {PageId::kTwi, TwiClaims},
 };
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <functional>
 
 #include "check/PinMap.h"
+#include "peripherals/comparator/ComparatorPage.h"
 #include "peripherals/extint/ExtIntPage.h"
 #include "peripherals/port/PortPage.h"
 #include "peripherals/timer0/Timer0Page.h"
+#include "peripherals/timer1/Timer1Page.h"
 #include "peripherals/timer2/Timer2Page.h"
 #include "support/Workbench.h"
 
@@ -46,7 +48,7 @@ struct Case {
   const char* name;
   std::function<void(Config&)> shape;
   const char* device;
-  const char* expected;  // the one finding's line without its message, or "" for none
+  const char* expected;  // each finding's line without its message, one a line; "" for none
 };
 
 std::string Lines(const std::vector<Finding>& findings) {
@@ -62,20 +64,19 @@ TEST_P(ConfigCheckRules, FindsWhatTheCaseHoldsAndNothingElse) {
   Config config(c.device);
   c.shape(config);
   std::vector<Finding> findings = CheckConfiguration(config.bench.dialog);
-  if (std::string(c.expected).empty()) {
-    EXPECT_TRUE(findings.empty()) << Lines(findings);
-    return;
+  std::string heads;
+  for (const Finding& f : findings) {
+    std::string line = FindingLine(f);
+    heads += line.substr(0, line.rfind('\t') + 1) + "\n";
+    EXPECT_FALSE(f.message.empty()) << line;
   }
-  ASSERT_EQ(findings.size(), 1u) << Lines(findings);
-  std::string line = FindingLine(findings[0]);
-  EXPECT_EQ(line.substr(0, line.rfind('\t') + 1), c.expected) << line;
-  EXPECT_FALSE(findings[0].message.empty());
+  EXPECT_EQ(heads, std::string(c.expected)) << Lines(findings);
 }
 
 const Case kCases[] = {
     // OC0 (PB3 on the ATmega32) toggled in CTC mode needs DDRB bit 3.
     {"oc0_input", [](Config& c) { c.Timer0(2, 1, 1); }, "M32",
-     "error\toc-pin-input\tTimer0\t1005\t"},
+     "error\toc-pin-input\tTimer0\t1005\t\n"},
     {"oc0_output",
      [](Config& c) {
        c.Timer0(2, 1, 1);
@@ -89,14 +90,14 @@ const Case kCases[] = {
        c.bench.Use("Timer2");
        c.page(PageId::kTimer2).UserSelect(T8::kOutputList, 2);
      },
-     "M8", "error\toc-pin-input\tTimer2\t1005\t"},
+     "M8", "error\toc-pin-input\tTimer2\t1005\t\n"},
     // The T0 clock pin (PB0) as an output.
     {"t0_output",
      [](Config& c) {
        c.Timer0(0, 0, 6);
        c.Output(B, 0);
      },
-     "M32", "warning\tinput-pin-output\tTimer0\t1009\t"},
+     "M32", "warning\tinput-pin-output\tTimer0\t1009\t\n"},
     {"t0_input", [](Config& c) { c.Timer0(0, 0, 7); }, "M32", ""},
     // INT0 is PD2 on every device.
     {"int0_output",
@@ -105,7 +106,7 @@ const Case kCases[] = {
        c.page(PageId::kExtInt).UserSelect(ExtIntPage::kInt0List, 3);
        c.Output(D, 2);
      },
-     "M8", "warning\tinput-pin-output\t外中断\t1001\t"},
+     "M8", "warning\tinput-pin-output\t外中断\t1001\t\n"},
     {"int0_pullup_only",
      [](Config& c) {
        c.bench.Use("外中断");
@@ -120,13 +121,13 @@ const Case kCases[] = {
        c.bench.Use("Timer2");
        c.page(PageId::kTimer2).UserClick(Timer2Page::kAsyncCheck);
      },
-     "M8", "error\ttosc-is-xtal\tTimer2\t1025\t"},
+     "M8", "error\ttosc-is-xtal\tTimer2\t1025\t\n"},
     {"m8_async_internal_rc",
      [](Config& c) {
        c.bench.Use("Timer2");
        c.page(PageId::kTimer2).UserClick(Timer2Page::kAsyncCheck);
      },
-     "M8", "warning\ttosc-is-xtal\tTimer2\t1025\t"},
+     "M8", "warning\ttosc-is-xtal\tTimer2\t1025\t\n"},
     {"m32_async",
      [](Config& c) {
        c.bench.PickCrystal("11.0592");
@@ -141,7 +142,7 @@ const Case kCases[] = {
        c.page(PageId::kTimer0).UserSelect(T8::kUnitList, 1);
        c.page(PageId::kTimer0).UserType(T8::kTimeEdit, "40");
      },
-     "M32", "warning\tfigure-error\tTimer0\t1050\t"},
+     "M32", "warning\tfigure-error\tTimer0\t1050\t\n"},
     {"timer_near_asked",
      [](Config& c) {
        c.Timer0(0, 0, 5);
@@ -149,12 +150,49 @@ const Case kCases[] = {
        c.page(PageId::kTimer0).UserType(T8::kTimeEdit, "32.7");
      },
      "M32", ""},
+    // Timer1: OC1A (PD5) toggled in CTC needs DDRD bit 5; in WGM 14 action 1 leaves the
+    // pin to the port.
+    {"oc1a_input",
+     [](Config& c) {
+       c.bench.Use("Timer1");
+       c.page(PageId::kTimer1).UserSelect(Timer1Page::kModeList, 4);
+       c.page(PageId::kTimer1).UserSelect(Timer1Page::kOutputAList, 1);
+     },
+     "M32", "error\toc-pin-input\tTimer1\t1002\t\n"},
+    {"oc1a_disconnected_in_mode_14",
+     [](Config& c) {
+       c.bench.Use("Timer1");
+       c.page(PageId::kTimer1).UserSelect(Timer1Page::kModeList, 14);
+       c.page(PageId::kTimer1).UserSelect(Timer1Page::kOutputAList, 1);
+     },
+     "M32", ""},
+    // On the ATmega32 OC0 and AIN1 share PB3: a driven compare output and a comparator
+    // input at once.
+    {"oc0_on_comparator_input",
+     [](Config& c) {
+       c.Timer0(2, 1, 1);
+       c.Output(B, 3);
+       c.bench.Use("模拟比较器");
+     },
+     "M32",
+     "warning\tanalog-pin-output\t模拟比较器\t1005\t\n"
+     "error\tpin-conflict\t模拟比较器\t1005\t\n"},
+    // INT2 and AIN0 share PB2 on the ATmega16: two inputs, a warning.
+    {"int2_on_comparator_input",
+     [](Config& c) {
+       c.bench.Use("外中断");
+       c.page(PageId::kExtInt).UserSelect(ExtIntPage::kInt2List, 1);
+       c.bench.Use("模拟比较器");
+       c.page(PageId::kComparator).UserClick(ComparatorPage::kBandGapCheck);
+       c.page(PageId::kComparator).UserClick(ComparatorPage::kBandGapCheck);
+     },
+     "M16", "warning\tpin-conflict\t模拟比较器\t1007\t\n"},
     {"no_port_page",
      [](Config& c) {
        c.bench.dialog.function().UserClick(RowOf(PageId::kPort).checkId);
        c.Timer0(2, 1, 1);
      },
-     "M32", "info\tport-not-used\t功能选择\t1030\t"},
+     "M32", "info\tport-not-used\t功能选择\t1030\t\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(All, ConfigCheckRules, ::testing::ValuesIn(kCases),

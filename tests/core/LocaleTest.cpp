@@ -43,6 +43,12 @@ TEST_F(CommaLocale, FormattingAndParsingStayInTheCLocale) {
   EXPECT_EQ(ParseLeadingDouble("14.7456"), 14.7456);
 }
 
+std::string TextsOf(const Dialog& page) {
+  std::string texts;
+  for (const Control& c : page.Controls()) texts += c.text + "\n";
+  return texts;
+}
+
 // Every text of a Timer0 page driven through figures, and the source with it in use.
 std::string TimerTexts() {
   Workbench bench;
@@ -52,20 +58,38 @@ std::string TimerTexts() {
   timer.UserSelect(1009, 3);  // prescaler 64
   timer.UserSelect(1010, 1);  // ms
   timer.UserType(1049, "1.5");
-  std::string texts;
-  for (const Control& c : timer.Controls()) texts += c.text + "\n";
+  std::string texts = TextsOf(timer);
   timer.UserSelect(1001, 3);  // fast PWM: frequency, duty and high time
   timer.UserSelect(1005, 2);
   timer.UserSlide(1053, 100);
-  for (const Control& c : timer.Controls()) texts += c.text + "\n";
-  return texts + bench.Generate();
+  return texts + TextsOf(timer) + bench.Generate();
+}
+
+// The Timer1 page through a search, a PWM duty and a CTC phase shift.
+std::string Timer1Texts() {
+  Workbench bench;
+  bench.Use("PORT");
+  bench.Use("Timer1");
+  Page& timer = bench.dialog.page(PageId::kTimer1);
+  timer.UserSelect(1004, 3);  // prescaler 64
+  timer.UserSelect(1005, 1);  // ms
+  timer.UserType(1062, "1.5");
+  std::string texts = TextsOf(timer);
+  timer.UserSelect(1001, 14);  // fast PWM, TOP in ICR1
+  timer.UserSelect(1002, 2);
+  timer.UserSlide(1053, 100);
+  texts += TextsOf(timer);
+  timer.UserSelect(1001, 12);  // CTC, TOP in ICR1
+  return texts + TextsOf(timer) + bench.Generate();
 }
 
 TEST_F(CommaLocale, GeneratedSourceAndPageFiguresHaveTheSameBytes) {
-  std::string underComma = GenerateAll() + TimerTexts();
-  ASSERT_NE(underComma.find("周期2048.00 us"), std::string::npos) << "the figures must hold decimals";
+  std::string underComma = GenerateAll() + TimerTexts() + Timer1Texts();
+  ASSERT_NE(underComma.find("周期2048.00 us"), std::string::npos)
+      << "the figures must hold decimals";
+  ASSERT_NE(underComma.find("产生的最接近时间为1.504 ms"), std::string::npos);
   std::setlocale(LC_ALL, "C");
-  EXPECT_EQ(underComma, GenerateAll() + TimerTexts());
+  EXPECT_EQ(underComma, GenerateAll() + TimerTexts() + Timer1Texts());
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ bool AvrGccAvailable() {
 
 namespace {
 
-AvrCompileResult CompileOne(const std::string& source, const std::string& device, Dialect dialect) {
+// Links to elf, or to a temporary file when elf is empty.
+AvrCompileResult CompileOne(const std::string& source, const std::string& device, Dialect dialect,
+                            const std::filesystem::path& elf = {}) {
   namespace fs = std::filesystem;
   AvrCompileResult result;
   std::string pattern = (fs::temp_directory_path() / "megainit-avr-XXXXXX").string();
@@ -61,7 +63,7 @@ AvrCompileResult CompileOne(const std::string& source, const std::string& device
     flags += " -Wno-cpp";  // <avr/signal.h> announces itself obsolete with #warning
   }
   result.command = "avr-gcc -mmcu=" + Mcu(device) + " " + flags + " " + file.string() + " -o " +
-                   (dir / "main.elf").string();
+                   (elf.empty() ? dir / "main.elf" : elf).string();
   int status = 0;
   result.output = RunCapturing(result.command, status);
   result.ok = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -79,6 +81,11 @@ AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string&
   AvrCompileResult isr = CompileOne(TranslateToIsr(source, device), device, Dialect::kIsr);
   isr.command = result.command + "\n" + isr.command;
   return isr;
+}
+
+AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string& device,
+                                   Dialect dialect, const std::filesystem::path& elf) {
+  return CompileOne(source, device, dialect, elf);
 }
 
 }  // namespace megainit::test

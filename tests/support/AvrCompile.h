@@ -3,6 +3,7 @@
 // stand-in headers in tests/support/icc (the ImageCraft names mapped onto avr-libc).
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace megainit::test {
@@ -30,5 +31,9 @@ bool AvrGccAvailable();
 // so every compile test covers all three dialects.
 AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string& device,
                                    Dialect dialect);
+// Compiles the source in its own dialect only, keeping the linked program at elf (for a
+// simulator to run).
+AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string& device,
+                                   Dialect dialect, const std::filesystem::path& elf);
 
 }  // namespace megainit::test

@@ -1,0 +1,285 @@
+#include "peripherals/adc/AdcPage.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/Format.h"
+#include "peripherals/adc/AdcClock.h"
+#include "peripherals/adc/AdcCode.h"
+
+namespace megainit {
+namespace {
+
+constexpr const char* kNoChoice = "请选择";
+constexpr double kAvccVolts = 5.0;
+constexpr double kInternalVolts = 2.56;
+
+const std::vector<std::string> kReferenceItems{"AREF (外部参考电压)", "AVCC (ADC电源电压)",
+                                               "内部2.56V参考电压"};
+const std::vector<std::string> kReferenceStatements{
+    "ADMUX&=~(BIT(7)|BIT(6));", "ADMUX=(ADMUX & 0x7f)|BIT(6);", "ADMUX|=BIT(7)|BIT(6);"};
+const std::vector<std::string> kTriggerItems{"连续转换模式", "模拟比较器", "外部中断0",
+                                             "T0  比较匹配", "T0  溢出",   "T1  比较匹配B",
+                                             "T1  溢出",     "T1  捕捉"};
+const std::vector<std::string> kPrescalerItems{"2", "4", "8", "16", "32", "64", "128"};
+
+const std::vector<std::string> kSingleChannelItems{
+    "ADC0 单通道输入", "ADC1 单通道输入", "ADC2 单通道输入", "ADC3 单通道输入",
+    "ADC4 单通道输入", "ADC5 单通道输入", "ADC6 单通道输入", "ADC7 单通道输入"};
+const std::vector<std::string> kDifferentialItems{
+    "ADC0(正) ADC0(负) (10x)   调零", "ADC1(正) ADC0(负) (10x)   差分",
+    "ADC0(正) ADC0(负) (200x)  调零", "ADC1(正) ADC0(负) (200x)  差分",
+    "ADC2(正) ADC2(负) (10x)   调零", "ADC3(正) ADC2(负) (10x)   差分",
+    "ADC2(正) ADC2(负) (200x)  调零", "ADC3(正) ADC2(负) (200x)  差分",
+    "ADC0(正) ADC1(负) (1x)    差分", "ADC1(正) ADC1(负) (1x)    调零",
+    "ADC2(正) ADC1(负) (1x)    差分", "ADC3(正) ADC1(负) (1x)    差分",
+    "ADC4(正) ADC1(负) (1x)    差分", "ADC5(正) ADC1(负) (1x)    差分",
+    "ADC6(正) ADC1(负) (1x)    差分", "ADC7(正) ADC1(负) (1x)    差分",
+    "ADC0(正) ADC2(负) (1x)    差分", "ADC1(正) ADC2(负) (1x)    差分",
+    "ADC2(正) ADC2(负) (1x)    调零", "ADC3(正) ADC2(负) (1x)    差分",
+    "ADC4(正) ADC2(负) (1x)    差分", "ADC5(正) ADC2(负) (1x)    差分"};
+const std::vector<std::string> kFixedInputItems{"1.22V       (基准电压)", "0V (GND)"};
+
+constexpr const char* kRightLayout =
+    "ADCH:   --   --   --   --   --   --  ADC9 ADC8\r\nADCL:  ADC7 ADC6 ADC5 ADC4 ADC3 ADC2 ADC1 "
+    "ADC0";
+constexpr const char* kLeftLayout =
+    "ADCH:  ADC9 ADC8  ADC7 ADC6 ADC5 ADC4 ADC3 ADC2\r\nADCL:  ADC1 ADC0   --   --   --   --   --  "
+    " --  ";
+
+std::vector<std::string> ChannelItems(const std::string& device) {
+  std::vector<std::string> items = kSingleChannelItems;
+  if (device == "M8") {
+    items.insert(items.end(), 6, "保留");
+  } else {
+    items.insert(items.end(), kDifferentialItems.begin(), kDifferentialItems.end());
+  }
+  items.insert(items.end(), kFixedInputItems.begin(), kFixedInputItems.end());
+  return items;
+}
+
+std::string ReferenceStatement(int index) {
+  return index >= 0 && index < kAdcReferenceItems
+             ? kReferenceStatements[static_cast<std::size_t>(index)]
+             : kNoChoice;
+}
+
+std::string ChannelStatement(int index) {
+  if (index == 0) return "ADMUX=(ADMUX & 0xe0);";
+  if (index < 0 || index > 31) return kNoChoice;
+  return Format("ADMUX=(ADMUX & 0xe0)|0x%02x;", static_cast<unsigned>(index));
+}
+
+std::string TriggerStatement(int index) {
+  if (index == 0) return "SFIOR=(SFIOR & 0x0f);";
+  if (index < 0 || index >= kAdcTriggerItems) return kNoChoice;
+  return Format("SFIOR=(SFIOR & 0x0f)|0x%02x;", static_cast<unsigned>(index * 0x20));
+}
+
+std::string PrescalerStatement(int index) {
+  if (index < 0 || index >= kAdcPrescalerItems) return kNoChoice;
+  return Format("ADCSRA=(ADCSRA & 0xf8)|0x0%d;", index + 1);
+}
+
+}  // namespace
+
+AdcPage::AdcPage(Prompter& prompter) : RecordPage(prompter) {
+  AddList(kReferenceList, kReferenceItems);
+  AddEdit(kVoltageEdit);
+  AddEdit(kReferenceBox, /*readOnly=*/true);
+  AddList(kChannelList, ChannelItems("M32"));
+  AddEdit(kChannelBox, /*readOnly=*/true);
+  AddList(kTriggerList, kTriggerItems).enabled = false;
+  AddEdit(kTriggerBox, /*readOnly=*/true);
+  AddList(kPrescalerList, kPrescalerItems);
+  AddEdit(kPrescalerBox, /*readOnly=*/true);
+  AddLabel(kClockLabel);
+  AddCheck(kLeftRadio, "左", /*radioGroup=*/1);
+  AddCheck(kRightRadio, "右              ", /*radioGroup=*/1);
+  AddLabel(kLayoutLabel, kRightLayout);
+  AddCheck(kEnableCheck, "ADCEN(ADC使能)");
+  AddCheck(kStartCheck, "ADSC(ADC转换启动)");
+  AddCheck(kAutoTriggerCheck, "ADATE(自动触发使能)");
+  AddCheck(kInterruptCheck, "ADIE(允许中断)");
+  AddEdit(kStartHint, /*readOnly=*/true);
+  AddEdit(kSleepHint, /*readOnly=*/true, /*multiline=*/true);
+  AddEdit(kPollHint, /*readOnly=*/true);
+
+  OnSelect(kReferenceList, [this] { OnReferenceSelected(); });
+  OnSelect(kChannelList, [this] { OnChannelSelected(); });
+  OnSelect(kPrescalerList, [this] { OnPrescalerSelected(); });
+  OnSelect(kTriggerList, [this] { OnTriggerSelected(); });
+  OnClick(kLeftRadio, [this] {
+    leftAdjust_ = 1;
+    ShowAdjustment();
+  });
+  OnClick(kRightRadio, [this] {
+    leftAdjust_ = 0;
+    ShowAdjustment();
+  });
+  OnClick(kAutoTriggerCheck, [this] { OnAutoTriggerClicked(); });
+}
+
+// The dialog shows the page state before its first handler runs, so the voltage edit
+// holds a number when the reference step reads it.
+void AdcPage::Create() {
+  ShowChecksAndVoltage();
+  for (int list : {kReferenceList, kChannelList, kPrescalerList, kTriggerList}) Select(list, 0);
+  OnReferenceSelected();
+  OnChannelSelected();
+  OnPrescalerSelected();
+  OnTriggerSelected();
+  SetCheck(kRightRadio, true);
+  SetText(kStartHint, "ADCSRA|=BIT(ADSC);或使用带噪声抑制模式,如:");
+  SetText(kSleepHint, "SEI();\r\nMCUCR|=0x90;\r\nasm(\"SLEEP\");\r\nNOP();\r\n");
+  SetText(kPollHint, "while(!(ADCSRA & BIT(ADIF)));");
+}
+
+// A voltage text that is not a finite number is reported and the voltage stays; the
+// check boxes are read all the same, so the code never drops a tick the page shows.
+void AdcPage::ReadControls() {
+  autoTrigger_ = IsChecked(kAutoTriggerCheck) ? 1 : 0;
+  enable_ = IsChecked(kEnableCheck) ? 1 : 0;
+  interrupt_ = IsChecked(kInterruptCheck) ? 1 : 0;
+  double volts = 0;
+  if (ParseEditNumber(Text(kVoltageEdit), volts) && std::isfinite(volts)) {
+    voltage_ = volts;
+  } else {
+    prompter().ShowMessage(kNotANumberText, kNotANumberCaption);
+  }
+  startConversion_ = IsChecked(kStartCheck) ? 1 : 0;
+}
+
+void AdcPage::ShowChecksAndVoltage() {
+  Batch batch(*this);
+  SetCheck(kAutoTriggerCheck, autoTrigger_ != 0);
+  SetCheck(kEnableCheck, enable_ != 0);
+  SetCheck(kInterruptCheck, interrupt_ != 0);
+  SetCheck(kStartCheck, startConversion_ != 0);
+  SetText(kVoltageEdit, FormatEditNumber(voltage_));
+}
+
+// The AREF voltage is kept while another reference is chosen and comes back with AREF.
+// Only a voltage shown for AREF is kept: leaving AVCC or the internal reference for the
+// internal one keeps the AREF voltage remembered before.
+void AdcPage::OnReferenceSelected() {
+  ReadControls();
+  int index = Selection(kReferenceList);
+  switch (index) {
+    case 0:
+      voltage_ = savedExternalVoltage_;
+      break;
+    case 1:
+      voltage_ = kAvccVolts;
+      break;
+    case 2:
+      if (shownReference_ == 0) savedExternalVoltage_ = voltage_;
+      voltage_ = kInternalVolts;
+      break;
+    default:
+      break;
+  }
+  reference_ = index;
+  shownReference_ = index;
+  SetText(kReferenceBox, ReferenceStatement(index));
+  SetText(kVoltageEdit, FormatEditNumber(voltage_));
+}
+
+void AdcPage::OnChannelSelected() {
+  channel_ = Selection(kChannelList);
+  ShowChannelStatement();
+}
+
+void AdcPage::OnPrescalerSelected() {
+  prescaler_ = Selection(kPrescalerList);
+  ShowPrescaler();
+}
+
+void AdcPage::OnTriggerSelected() {
+  trigger_ = Selection(kTriggerList);
+  ShowTriggerStatement();
+}
+
+void AdcPage::OnAutoTriggerClicked() {
+  ReadControls();
+  Enable(kTriggerList, IsChecked(kAutoTriggerCheck));
+}
+
+void AdcPage::ShowChannelStatement() {
+  SetText(kChannelBox, ChannelStatement(Selection(kChannelList)));
+}
+
+void AdcPage::ShowTriggerStatement() {
+  SetText(kTriggerBox, TriggerStatement(Selection(kTriggerList)));
+}
+
+// The clock message follows the prescaler adc_init writes, also for an index that no
+// item stands for.
+void AdcPage::ShowPrescaler() {
+  SetText(kPrescalerBox, PrescalerStatement(Selection(kPrescalerList)));
+  SetText(kClockLabel, AdcClockMessage(crystalHz_, prescaler_));
+}
+
+void AdcPage::ShowAdjustment() {
+  SetCheck(kLeftRadio, leftAdjust_ != 0);
+  SetCheck(kRightRadio, leftAdjust_ == 0);
+  SetText(kLayoutLabel, leftAdjust_ != 0 ? kLeftLayout : kRightLayout);
+}
+
+AdcSettings AdcPage::GetSettings() {
+  ReadControls();
+  AdcSettings s;
+  s.autoTrigger = autoTrigger_;
+  s.enable = enable_;
+  s.interrupt = interrupt_;
+  s.startConversion = startConversion_;
+  s.leftAdjust = leftAdjust_;
+  s.channel = channel_;
+  s.reference = reference_;
+  s.trigger = trigger_;
+  s.prescaler = prescaler_;
+  s.voltage = voltage_;
+  return s;
+}
+
+void AdcPage::SetSettings(const AdcSettings& s) {
+  autoTrigger_ = s.autoTrigger;
+  enable_ = s.enable;
+  interrupt_ = s.interrupt;
+  startConversion_ = s.startConversion;
+  leftAdjust_ = s.leftAdjust;
+  channel_ = s.channel;
+  reference_ = s.reference;
+  trigger_ = s.trigger;
+  prescaler_ = s.prescaler;
+  ShowChecksAndVoltage();
+  Enable(kTriggerList, autoTrigger_ != 0);
+  Select(kReferenceList, reference_);
+  Select(kPrescalerList, prescaler_);
+  Select(kTriggerList, trigger_);
+  Select(kChannelList, channel_);
+  OnReferenceSelected();
+  ShowChannelStatement();
+  ShowPrescaler();
+  ShowTriggerStatement();
+  ShowAdjustment();
+  voltage_ = s.voltage;
+  SetText(kVoltageEdit, FormatEditNumber(voltage_));
+}
+
+void AdcPage::OnCrystalChanged(double mhz) {
+  crystalHz_ = CrystalHz(mhz);
+  OnPrescalerSelected();
+}
+
+void AdcPage::OnDeviceChanged(const std::string& device) {
+  SetItems(kChannelList, ChannelItems(device));
+  Select(kChannelList, 0);
+  OnChannelSelected();
+}
+
+CodeFragment AdcPage::GenerateCode(const std::string& device) {
+  return GenerateAdcCode(GetSettings(), device);
+}
+
+}  // namespace megainit

@@ -1,0 +1,34 @@
+// The analog comparator record (key "cmp"), 24 bytes: six signed 32-bit fields,
+// little-endian.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "core/Record.h"
+
+namespace megainit {
+
+struct ComparatorSettings {
+  static constexpr std::size_t kSize = 24;
+
+  std::int32_t bandGap = 0;        // ACBG: the band-gap reference on the positive input
+  std::int32_t disabled = 0;       // ACD
+  std::int32_t inputCapture = 0;   // ACIC: Timer1 input capture from the comparator
+  std::int32_t interrupt = 0;      // ACIE
+  std::int32_t interruptMode = 0;  // ACIS1:0
+  std::int32_t negativeInput = 0;  // 0 AIN1, 1-8 ADC0-ADC7 through the multiplexer
+
+  Bytes Pack() const {
+    return PackWords(std::array<std::int32_t, 6>{bandGap, disabled, inputCapture, interrupt,
+                                                 interruptMode, negativeInput});
+  }
+  static ComparatorSettings Unpack(std::span<const std::uint8_t> bytes) {
+    auto w = UnpackWords<std::int32_t, 6>(bytes);
+    return {w[0], w[1], w[2], w[3], w[4], w[5]};
+  }
+
+  friend bool operator==(const ComparatorSettings&, const ComparatorSettings&) = default;
+};
+
+}  // namespace megainit

@@ -1,0 +1,210 @@
+#include "peripherals/twi/TwiPage.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "core/Format.h"
+#include "peripherals/twi/TwiCode.h"
+#include "peripherals/twi/TwiRate.h"
+
+namespace megainit {
+namespace {
+
+// The crystal in whole Hz, held to the 32-bit range (NaN counts as 0).
+int CrystalHz(double mhz) {
+  double hz = std::trunc(mhz * 1000000.0);
+  if (std::isnan(hz)) return 0;
+  if (hz >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (hz <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(hz);
+}
+
+int PrescalerIndex(int p) {
+  for (std::size_t i = 0; i < kTwiPrescalers.size(); ++i) {
+    if (kTwiPrescalers[i] == p) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+// A text the search leaves alone: empty, or a number still being typed.
+bool IsIncomplete(const std::string& text) {
+  return text.empty() || text.back() == '.';
+}
+
+}  // namespace
+
+TwiPage::TwiPage(Prompter& prompter) : RecordPage(prompter) {
+  AddCheck(kInterruptCheck, "TWIE(中断使能(注:要软件清TWINT标志))[TWCR]");
+  AddCheck(kEnableCheck, "TWEN(TWI使能)[TWCR]");
+  AddCheck(kAckCheck, "TWEA(自动应答使能,回ACK,否则NOT ACK)[TWCR]");
+  for (int id = kFirstAddressBox; id <= kLastAddressBox; ++id) {
+    AddCheck(id);
+    OnClick(id, AsAction([this] { OnAddressClicked(); }));
+  }
+  AddLabel(kAddressLabel);
+  AddCheck(kGeneralCallCheck, "TWGCE(识别广播地址)[TWAR]");
+  AddList(kPrescalerList, {"1", "4", "16", "64"});
+  AddLabel(kRangeLabel);
+  AddEdit(kRateEdit);
+  AddList(kUnitList, {"Hz", "KHz"});
+  AddLabel(kResultLabel);
+  OnSelect(kPrescalerList, AsAction([this] { OnPrescalerChanged(); }));
+  OnSelect(kUnitList, AsAction([this] { OnUnitChanged(); }));
+  OnEditChange(kRateEdit, AsAction([this] { OnRateEdited(); }));
+}
+
+// An edit's change handler also runs inside other handlers, when they write the edit;
+// only the outermost handler is the user's action.
+Dialog::Handler TwiPage::AsAction(Handler handler) {
+  return [this, handler = std::move(handler)] {
+    Action action(*this);
+    handler();
+  };
+}
+
+// The dialog shows the page state when it is created, which runs the search once; the
+// crystal notification that follows fills in the figures.
+void TwiPage::Create() {
+  Action action(*this);
+  Select(kPrescalerList, 0);
+  Select(kUnitList, kKhz);
+  shownUnit_ = kKhz;
+  rate_ = 1.0;
+  ShowState();
+  SetText(kAddressLabel, "0x00");
+}
+
+void TwiPage::ReadControls() {
+  twie_ = IsChecked(kInterruptCheck);
+  twen_ = IsChecked(kEnableCheck);
+  twea_ = IsChecked(kAckCheck);
+  twgce_ = IsChecked(kGeneralCallCheck);
+  double value = 0;
+  rateRead_ = ParseEditNumber(Text(kRateEdit), value) && std::isfinite(value);
+  if (rateRead_) {
+    rate_ = value;
+  } else if (!reported_) {
+    reported_ = true;
+    prompter().ShowMessage(kNotANumberText, kNotANumberCaption);
+  }
+}
+
+void TwiPage::ShowState() {
+  Batch batch(*this);
+  SetCheck(kInterruptCheck, twie_);
+  SetCheck(kEnableCheck, twen_);
+  SetCheck(kAckCheck, twea_);
+  SetCheck(kGeneralCallCheck, twgce_);
+  SetText(kRateEdit, FormatEditNumber(rate_));
+}
+
+// Without a selection P stays as it was.
+void TwiPage::OnPrescalerChanged() {
+  int index = Selection(kPrescalerList);
+  int p = TwiPrescaler(index);
+  if (p != 0) prescaler_ = p;
+  SetText(kRangeLabel, TwiRangeText(crystalHz_, index));
+  // Where the search cannot run, the rate line still follows the new prescaler and
+  // crystal, so that it keeps showing what TWBR and TWSR will give.
+  if (IsIncomplete(Text(kRateEdit)) || !SearchBitRate()) ShowRegisterRate();
+}
+
+void TwiPage::OnUnitChanged() {
+  ReadControls();
+  double v = rate_;
+  if (IsKhz(shownUnit_)) v *= 1000.0;
+  int unit = Selection(kUnitList);
+  if (IsKhz(unit)) v *= 0.001;
+  ParseEditNumber(Format("%.3f", v), v);  // to three decimals
+  rate_ = v;
+  std::string before = Text(kRateEdit);
+  ShowState();
+  shownUnit_ = unit;
+  // The same text (a rate of 0) runs no search, but the rate line changes its unit.
+  if (Text(kRateEdit) == before) OnRateEdited();
+}
+
+// A text that ends in a decimal point is left alone until a digit follows.
+void TwiPage::OnRateEdited() {
+  if (IsIncomplete(Text(kRateEdit))) return;
+  if (!SearchBitRate()) ShowRegisterRate();
+}
+
+// Reads the controls and searches for the wanted rate; false, with nothing changed,
+// when the edit holds no usable rate (0, a negative or not a number).
+bool TwiPage::SearchBitRate() {
+  ReadControls();
+  if (!rateRead_ || rate_ == 0) return false;
+  bool khz = IsKhz(Selection(kUnitList));
+  double wanted = khz ? rate_ * 1000.0 : rate_;
+  std::optional<TwiRateMatch> match = SearchTwiBitRate(crystalHz_, prescaler_, wanted);
+  if (!match) return false;
+  SetText(kResultLabel, TwiNearestRateText(*match, khz));
+  twbr_ = match->twbr;
+  return true;
+}
+
+// The rate that the page's TWBR and prescaler give, without a wanted rate to compare.
+void TwiPage::ShowRegisterRate() {
+  SetText(kResultLabel,
+          TwiRateText(TwiBitRate(crystalHz_, twbr_, prescaler_), IsKhz(Selection(kUnitList))));
+}
+
+void TwiPage::OnAddressClicked() {
+  address_ = 0;
+  for (int id = kFirstAddressBox; id <= kLastAddressBox; ++id) {
+    if (IsChecked(id)) address_ |= 0x80 >> (id - kFirstAddressBox);
+  }
+  SetText(kAddressLabel, Format("0x%02x", address_));
+}
+
+void TwiPage::OnCrystalChanged(double mhz) {
+  Action action(*this);
+  crystalHz_ = CrystalHz(mhz);
+  OnPrescalerChanged();
+}
+
+TwiSettings TwiPage::GetSettings() {
+  Action action(*this);
+  ReadControls();
+  TwiSettings s;
+  // Without a selection the page goes on with the prescaler it had, and so does the code.
+  int index = Selection(kPrescalerList);
+  s.prescaler = index >= 0 ? index : PrescalerIndex(prescaler_);
+  s.twbr = twbr_;
+  s.rate = rate_;
+  s.unit = Selection(kUnitList);
+  s.twar = address_ | (twgce_ ? 1 : 0);
+  s.twea = twea_ ? 1 : 0;
+  s.twen = twen_ ? 1 : 0;
+  s.twie = twie_ ? 1 : 0;
+  return s;
+}
+
+// TWBR is kept as the register holds it, so that a loaded value the search does not
+// replace shows the rate the code will give.
+void TwiPage::SetSettings(const TwiSettings& s) {
+  Action action(*this);
+  twbr_ = s.twbr & 0xFF;
+  Select(kPrescalerList, s.prescaler);
+  rate_ = s.rate;
+  Select(kUnitList, s.unit);
+  shownUnit_ = s.unit;
+  twea_ = s.twea != 0;
+  twen_ = s.twen != 0;
+  twie_ = s.twie != 0;
+  twgce_ = (s.twar & 0x01) != 0;
+  for (int id = kFirstAddressBox; id <= kLastAddressBox; ++id) {
+    SetCheck(id, (s.twar & (0x80 >> (id - kFirstAddressBox))) != 0);
+  }
+  ShowState();
+  OnPrescalerChanged();
+  OnAddressClicked();
+}
+
+CodeFragment TwiPage::GenerateCode(const std::string& /*device*/) {
+  return GenerateTwiCode(GetSettings());
+}
+
+}  // namespace megainit

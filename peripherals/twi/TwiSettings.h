@@ -1,0 +1,58 @@
+// The TWI record (key "twi"), 40 bytes: signed 32-bit fields and the wanted bit rate as
+// a double, little-endian, with a reserved word at the end that carries nothing.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "core/Record.h"
+
+namespace megainit {
+
+struct TwiSettings {
+  static constexpr std::size_t kSize = 40;
+
+  // The defaults are what a fresh page holds before it knows the crystal.
+  std::int32_t prescaler = 0;  // TWPS1:0, the index of 1, 4, 16, 64
+  std::int32_t twbr = 0;       // found by the last bit-rate search
+  double rate = 1.0;           // the wanted bit rate, in the unit below
+  std::int32_t unit = 1;       // 0 Hz, 1 KHz
+  std::int32_t twar = 0;       // slave address in bits 7..1, TWGCE in bit 0
+  std::int32_t twea = 0;
+  std::int32_t twen = 0;
+  std::int32_t twie = 0;
+
+  Bytes Pack() const {
+    return RecordWriter(kSize)
+        .I32(prescaler)
+        .I32(twbr)
+        .F64(rate)
+        .I32(unit)
+        .I32(twar)
+        .I32(twea)
+        .I32(twen)
+        .I32(twie)
+        .Zero(4)
+        .Take();
+  }
+  static TwiSettings Unpack(std::span<const std::uint8_t> bytes) {
+    RecordReader r(bytes);
+    TwiSettings s;
+    s.prescaler = r.I32();
+    s.twbr = r.I32();
+    s.rate = r.F64();
+    s.unit = r.I32();
+    s.twar = r.I32();
+    s.twea = r.I32();
+    s.twen = r.I32();
+    s.twie = r.I32();
+    return s;
+  }
+
+  // Bitwise on the rate, so that a record holding NaN still equals itself.
+  friend bool operator==(const TwiSettings& a, const TwiSettings& b) {
+    return a.Pack() == b.Pack();
+  }
+};
+
+}  // namespace megainit
