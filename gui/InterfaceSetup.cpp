@@ -10,8 +10,11 @@ namespace megainit::gui {
 
 QFont InterfaceFont() {
   QFont font;
-  font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"),
-                    QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")});
+  // SimSun is fixed-pitch, a Latin letter half a Chinese one, and the pages' texts line
+  // up columns with blanks; the stand-in keeps that.
+  font.setFamilies(
+      {QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("WenQuanYi Micro Hei Mono"),
+       QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans Mono CJK SC")});
   font.setPointSize(9);
   return font;
 }

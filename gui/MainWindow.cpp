@@ -35,13 +35,6 @@ constexpr int kPinPageHeight = 190;
 constexpr int kCodePageWidth = 333;
 constexpr int kCodePageHeight = 191;
 
-bool IsInside(const QWidget* w, const QWidget* ancestor) {
-  for (; w != nullptr; w = w->parentWidget()) {
-    if (w == ancestor) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(const std::filesystem::path& configDirectory)
@@ -194,12 +187,12 @@ void MainWindow::UpdateTitle() {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-  const QWidget* focus = QApplication::focusWidget();
-  const bool inPage = IsInside(focus, tabs_->PageArea());
+  // Keys from inside a page stop at the page area (PageTabView); these come from the
+  // main window's own controls.
   switch (event->key()) {
     case Qt::Key_Escape:
-      // The cancel command of the main window's controls; inside a page Esc does nothing.
-      if (!inPage) RunCloseSequence();
+      // The cancel command.
+      RunCloseSequence();
       event->accept();
       return;
     case Qt::Key_Return:

@@ -1,5 +1,6 @@
 #include "gui/PageTabView.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyleOption>
@@ -27,6 +28,25 @@ class PagePane : public QWidget {
   }
 };
 
+// Pages ignore Enter and Esc: a key a page's widget leaves unhandled stops at the page
+// area instead of reaching the main window, where Esc closes.
+class PageKeys : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        event->accept();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 }  // namespace
 
 PageTabView::PageTabView(PageTab& model, QWidget* parent)
@@ -46,6 +66,7 @@ PageTabView::PageTabView(PageTab& model, QWidget* parent)
   inside->setContentsMargins(frame, frame, frame, frame);
   inside->addWidget(stack_);
   stack_->addWidget(empty_);
+  stack_->installEventFilter(new PageKeys(stack_));
 
   connect(bar_, &PageTabBar::TabClicked, this, [this](int tab) {
     model_.UserClickTab(tab);

@@ -49,7 +49,7 @@ void PageView::ApplyFormSizes(QWidget& form) {
       if (chars.isValid()) text->setMinimumWidth(CharsWidth(*w, chars.toInt()) + frame + margin);
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
       const int frame = label->frameWidth() * 2;
-      if (lines.isValid()) label->setMinimumHeight(lines.toInt() * lineHeight + frame);
+      if (lines.isValid()) label->setMinimumHeight(lines.toInt() * lineHeight + frame + 4);
       if (chars.isValid()) label->setMinimumWidth(CharsWidth(*w, chars.toInt()) + frame);
       label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {

@@ -1,14 +1,19 @@
 #include "gui/PathFileDialog.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "gui/ControlBinder.h"
+#include "gui/DialogUnits.h"
 #include "gui/MessageBoxPrompter.h"
 #include "gui/ModelText.h"
 
@@ -33,13 +38,24 @@ PathFileDialog::PathFileDialog(CPathDialog& model, QWidget* owner)
   hint->setObjectName(ObjectNameOf(CPathDialog::kHintLabel));
   auto* list = new QListWidget(recent);
   list->setObjectName(ObjectNameOf(CPathDialog::kRecentList));
-  list->setMinimumHeight(list->fontMetrics().height() * 5);
+  // Six paths tall; the files above take what room there is.
+  list->setFixedHeight(list->fontMetrics().lineSpacing() * 6 + list->frameWidth() * 2 + 4);
   column->addWidget(hint);
   column->addWidget(list);
   if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
-    grid->addWidget(recent, grid->rowCount(), 0, 1, grid->columnCount());
+    const int row = grid->rowCount();
+    grid->addWidget(recent, row, 0, 1, grid->columnCount());
+    grid->setRowStretch(row, 0);
   } else {
     layout()->addWidget(recent);
+  }
+
+  resize(sizeHint().expandedTo(DialogUnits(font()).Size(400, 260)));
+  // The detail view's date column wide enough for a whole date and time.
+  if (auto* files = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    const QString sample = QLocale::system().toString(
+        QDateTime(QDate(2000, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat);
+    files->header()->resizeSection(3, files->fontMetrics().horizontalAdvance(sample) + 24);
   }
 
   binder_ = new ControlBinder(model_, *recent, "file dialog", [this] { binder_->Refresh(); });

@@ -382,6 +382,7 @@ class MainWindowTest : public QObject {
     time->setFocus();
     QTest::keyClick(time, Qt::Key_Escape);
     QTest::keyClick(time, Qt::Key_Return);
+    QTest::keyClick(&gui.window->codeEdit(), Qt::Key_Escape);
     QVERIFY(gui.window->isVisible());
     QComboBox* device = gui.MainList(MainDialog::kDeviceList);
     device->setFocus();
@@ -410,6 +411,8 @@ class MainWindowTest : public QObject {
       QVERIFY(w.grab().save(QDir(directory).filePath(name + ".png")));
     };
     GuiDriver gui;
+    // The pointer off the buttons, so they show their normal look.
+    QTest::mouseMove(gui.window.get(), QPoint(2, gui.window->height() - 2));
     for (int box : {1030, 1009, 1029, 1040, 1041, 1006, 1007, 1013, 1012, 1010, 1011}) {
       gui.Tick(box);
     }
@@ -420,6 +423,15 @@ class MainWindowTest : public QObject {
       gui.ClickTab(title);
       save(*gui.window, title);
     }
+    // The timers' longest texts: a CTC range and a Timer1 PWM mode description.
+    gui.ClickTab("Timer0");
+    gui.Pick(gui.Page<QComboBox>(PageId::kTimer0, 1001), "比较匹配(CTC)");
+    gui.Pick(gui.Page<QComboBox>(PageId::kTimer0, 1009), "8");
+    save(*gui.window, "Timer0-CTC");
+    gui.ClickTab("Timer1");
+    gui.Pick(gui.Page<QComboBox>(PageId::kTimer1, 1001), "快速PWM            (TOP=ICR1)");
+    gui.Pick(gui.Page<QComboBox>(PageId::kTimer1, 1004), "8");
+    save(*gui.window, "Timer1-PWM");
     const struct {
       int radio;
       const char* name;
