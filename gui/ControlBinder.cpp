@@ -143,6 +143,8 @@ void ControlBinder::Connect(Binding& binding) {
         UserActed();
       });
       if (combo->isEditable()) {
+        // The items are the model's: Enter in the edit must not add one.
+        combo->setInsertPolicy(QComboBox::NoInsert);
         connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, id](const QString& text) {
           model_.UserType(id, FromQt(text));
           UserActed();
@@ -221,7 +223,7 @@ void ControlBinder::Show(Binding& b, const Control& c) {
   switch (b.kind) {
     case WidgetKind::kCombo: {
       auto* combo = static_cast<QComboBox*>(w);
-      if (!b.written || b.items != c.items) {
+      if (!b.written || b.items != c.items || combo->count() != static_cast<int>(c.items.size())) {
         combo->clear();
         combo->addItems(ToQtList(c.items));
         b.items = c.items;

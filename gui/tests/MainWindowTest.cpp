@@ -261,6 +261,34 @@ class MainWindowTest : public QObject {
     QCOMPARE(recent.size(), size_t{1});
   }
 
+  // A name typed without ".avr" saves to another file than the one the dialog asked
+  // about: replacing that one is asked too, and No keeps it and the dialog open.
+  void replacingTheFileANameWithoutExtensionSavesToIsAsked() {
+    GuiDriver gui;
+    const QString kept = gui.config.filePath("D.avr");
+    QFile file(kept);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[param]\r\nxtal=1.0000\r\n");
+    file.close();
+    for (const bool replace : {false, true}) {
+      gui.answerer.Then([&](QWidget* w) {
+        GuiDriver::TypeIntoFileDialog(w, gui.config.filePath("D"));
+        // Still open after a No: the user cancels then.
+        if (!replace) {
+          QVERIFY(w->isVisible());
+          qobject_cast<QDialog*>(w)->reject();
+        }
+      });
+      gui.answerer.ThenPress(replace ? QMessageBox::Yes : QMessageBox::No);
+      gui.ChooseSaveLoad(true);
+      QVERIFY(gui.answerer.Idle());
+      QVERIFY(!gui.answerer.messages().empty());
+      QVERIFY(gui.answerer.messages().back().text.contains("D.avr"));
+      QCOMPARE(ReadFile(kept).contains("device=M32"), replace);
+    }
+    QCOMPARE(gui.answerer.unexpected(), 0);
+  }
+
   // A save that cannot be written and a load of a damaged file are told, with the
   // reason; a failed save leaves the previous file whole.
   void failedSaveAndLoadAreTold() {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -64,7 +65,12 @@ class ModalAnswerer : public QObject {
     }
     Handler handler = std::move(handlers_.front());
     handlers_.pop_front();
-    handler(modal);
+    // Run from a timer of its own: a dialog the handler opens in turn (a question inside
+    // the file dialog) is answered while this poll's timer would still be busy.
+    QPointer<QWidget> target(modal);
+    QTimer::singleShot(0, this, [handler = std::move(handler), target] {
+      if (target) handler(target);
+    });
   }
 
   QTimer timer_;
