@@ -67,7 +67,12 @@ MainWindow::MainWindow(const std::filesystem::path& configDirectory)
   tabs_->FitLargestPage();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The widgets outlive the models (Qt deletes them after these members): cut them off
+  // from the models first, so nothing a dying widget signals reaches a model.
+  const QList<ControlBinder*> binders = findChildren<ControlBinder*>();
+  qDeleteAll(binders);
+}
 
 void MainWindow::BuildPages() {
   for (const PageRow& r : kPageTable) {

@@ -68,8 +68,9 @@ class MainWindow : public QWidget {
   void UpdateTitle();
 
   MessageBoxPrompter prompter_;
-  PathDialogHost fileDialogs_;
   std::unique_ptr<MainDialog> model_;
+  // Destroyed before the model its dialogs draw.
+  PathDialogHost fileDialogs_;
   PageTabView* tabs_ = nullptr;
   ControlBinder* mainBinder_ = nullptr;
   std::map<PageId, PageView*> pageViews_;
