@@ -29,6 +29,8 @@ class BindError : public std::runtime_error {
 };
 
 class ControlBinder : public QObject {
+  Q_OBJECT
+
  public:
   // name: how errors name the dialog (e.g. its tab title).
   ControlBinder(Dialog& model, QWidget& root, const std::string& name,
