@@ -7,10 +7,12 @@
 #include "peripherals/comparator/ComparatorPage.h"
 #include "peripherals/extint/ExtIntPage.h"
 #include "peripherals/port/PortPage.h"
+#include "peripherals/spi/SpiPage.h"
 #include "peripherals/timer0/Timer0Page.h"
 #include "peripherals/timer1/Timer1Page.h"
 #include "peripherals/timer2/Timer2Page.h"
 #include "peripherals/twi/TwiPage.h"
+#include "peripherals/usart/UsartPage.h"
 #include "peripherals/watchdog/WatchdogPage.h"
 
 namespace megainit {
@@ -23,7 +25,7 @@ const std::array<PageRow, kPageCount> kPageTable{{
 //  id             title            template check  box label        MakeSettings field  key      factory
     {P::kFunction,   "功能选择",      136, 0,    nullptr,         kNoMakeField,    nullptr, nullptr},
     {P::kAdc,        "ADC",           129, 1006, "ADC",           F::kAdc,         "adc",   MakePage<AdcPage>},
-    {P::kSpi,        "SPI",           131, 1007, "SPI",           F::kSpi,         "spi",   MakePage<PlaceholderPage>},
+    {P::kSpi,        "SPI",           131, 1007, "SPI",           F::kSpi,         "spi",   MakePage<SpiPage>},
     {P::kTimer0,     "Timer0",        143, 1029, "Timer0",        F::kTimer0,      "t0",    MakePage<Timer0Page>},
     {P::kTimer1,     "Timer1",        144, 1040, "Timer1",        F::kTimer1,      "t1",    MakePage<Timer1Page>},
     {P::kTimer2,     "Timer2",        145, 1041, "Timer2",        F::kTimer2,      "t2",    MakePage<Timer2Page>},
@@ -32,7 +34,7 @@ const std::array<PageRow, kPageCount> kPageTable{{
     {P::kPin,        "引脚图",        153, 0,    nullptr,         kNoMakeField,    nullptr, nullptr},
     {P::kWatchdog,   "看门狗与E2ROM", 154, 1011, "看门狗与E2ROM", F::kWatchdog,    "dog",   MakePage<WatchdogPage>},
     {P::kComparator, "模拟比较器",    156, 1012, "模拟比较器",    F::kComparator,  "cmp",   MakePage<ComparatorPage>},
-    {P::kUsart,      "串口通信",      164, 1010, "串口通信",      F::kUsart,       "usart", MakePage<PlaceholderPage>},
+    {P::kUsart,      "串口通信",      164, 1010, "串口通信",      F::kUsart,       "usart", MakePage<UsartPage>},
     {P::kTwi,        "TWI",           163, 1013, "TWI",           F::kTwi,         "twi",   MakePage<TwiPage>},
     {P::kCode,       "代码浏览",      132, 0,    nullptr,         kNoMakeField,    nullptr, nullptr},
 }};

@@ -12,5 +12,8 @@ namespace megainit::cli {
 int Run(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err);
 int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
         std::ostream& err);
+// Run on the process's own streams; standard output goes through a buffer that knows
+// why a write failed, which std::cout does not.
+int RunOnStandardStreams(int argc, char** argv);
 
 }  // namespace megainit::cli

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/PageAction.h"
+#include "cli/Validators.h"
 #include "core/Format.h"
 
 namespace megainit::cli {
@@ -27,14 +29,46 @@ bool PickListItem(MainDialog& dialog, int listId, const std::string& text, const
 }  // namespace
 
 void ConfigOptions::Register(CLI::App& command, bool withDialect) {
-  command.add_option("--device", device, "device, as the device list selects it (M8, M16, M32)");
-  command.add_option("--xtal", xtal, "crystal in MHz, as the crystal list selects it (8.0000)");
+  command.add_option("--device", device, "device, as the device list selects it (M8, M16, M32)")
+      ->check(NotEmpty());
+  command.add_option("--xtal", xtal, "crystal in MHz, as the crystal list selects it (8.0000)")
+      ->check(NotEmpty());
   if (withDialect) {
-    command.add_option("--dialect", dialect, "C dialect of the source (not stored in settings)")
-        ->check(CLI::IsMember({"gcc", "icc"}, CLI::ignore_case));
+    command
+        .add_option("--dialect", dialect,
+                    "C dialect of the source: gcc, icc, or isr (avr-libc 2.x ISR() heads); not "
+                    "stored in settings")
+        ->check(CLI::IsMember({"gcc", "icc", "isr"}, CLI::ignore_case));
   }
-  command.add_option("--use", use, "pages to tick on the function-select page, by tab title")
-      ->delimiter(',');
+  // One value per --use, its titles separated by commas: a settings file after it is
+  // never taken for a title.
+  command
+      .add_option_function<std::vector<std::string>>(
+          "--use",
+          [this](const std::vector<std::string>& lists) {
+            for (const std::string& list : lists) {
+              for (std::size_t at = 0;;) {
+                std::size_t comma = list.find(',', at);
+                use.push_back(list.substr(at, comma - at));
+                if (comma == std::string::npos) break;
+                at = comma + 1;
+              }
+            }
+          },
+          "pages to tick on the function-select page: tab titles, comma-separated")
+      ->allow_extra_args(false)
+      ->check(TitleList());
+  command
+      .add_option("--do", actions,
+                  "a user's action on a page, applied in order after the other options: "
+                  "'TITLE:select ID INDEX', 'TITLE:click ID', 'TITLE:type ID TEXT' or "
+                  "'TITLE:slide ID POSITION' (ids as show prints them)")
+      ->allow_extra_args(false)
+      ->check(NotEmpty());
+}
+
+bool ConfigOptions::IsrDialect() const {
+  return EqualsNoCase(dialect, "isr");
 }
 
 bool ConfigOptions::Apply(MainDialog& dialog, std::ostream& err) const {
@@ -53,6 +87,14 @@ bool ConfigOptions::Apply(MainDialog& dialog, std::ostream& err) const {
       return false;
     }
     if (!dialog.function().IsChecked(checkId)) dialog.function().UserClick(checkId);
+  }
+  for (const std::string& text : actions) {
+    PageAction action;
+    std::string error;
+    if (!ParsePageAction(text, action, error) || !ApplyPageAction(dialog, action, error)) {
+      err << "megainit-cli: --do '" << text << "': " << error << '\n';
+      return false;
+    }
   }
   return true;
 }

@@ -101,7 +101,8 @@ bool ApplyPageAction(MainDialog& dialog, const PageAction& a, std::string& error
     if (!Expects(control, ControlKind::CheckBox, a, error)) return false;
     page.UserClick(a.id);
   } else if (a.action == "type") {
-    if (!Expects(control, ControlKind::Edit, a, error)) return false;
+    bool combo = control.kind == ControlKind::ListBox && control.editable;  // its edit
+    if (!combo && !Expects(control, ControlKind::Edit, a, error)) return false;
     if (control.readOnly) {
       error = Format("control %d of \"%s\" is read-only", a.id, a.title.c_str());
       return false;

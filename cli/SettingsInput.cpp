@@ -4,11 +4,11 @@
 
 namespace megainit::cli {
 
-bool LoadSettingsFile(MainDialog& dialog, const std::string& path, std::ostream& err) {
+LoadOutcome LoadSettingsFile(MainDialog& dialog, const std::string& path, std::ostream& err) {
   LoadReport report = LoadSettingsFromDialog(dialog, path);
   if (!report.fileRead) {
     err << "megainit-cli: cannot read \"" << path << "\": " << report.fileError << '\n';
-    return false;
+    return LoadOutcome::kUnreadable;
   }
   for (const std::string& warning : report.warnings) {
     err << "megainit-cli: warning: \"" << path << "\": " << warning << '\n';
@@ -16,9 +16,9 @@ bool LoadSettingsFile(MainDialog& dialog, const std::string& path, std::ostream&
   if (!report.makeApplied) {
     err << "megainit-cli: \"" << path << "\" is not a usable settings file: " << report.makeError
         << "; no page settings were applied\n";
-    return false;
+    return LoadOutcome::kNotUsable;
   }
-  return true;
+  return LoadOutcome::kLoaded;
 }
 
 }  // namespace megainit::cli

@@ -9,8 +9,13 @@
 
 namespace megainit::cli {
 
-// False when the file cannot be read or its "make" record is damaged: the caller stops
-// with status 1. Damaged page records are warnings; the rest of the file still applies.
-bool LoadSettingsFile(MainDialog& dialog, const std::string& path, std::ostream& err);
+enum class LoadOutcome {
+  kLoaded,      // damaged page records, if any, were warnings
+  kUnreadable,  // the file cannot be read
+  kNotUsable,   // its "make" record is damaged: no page settings were applied
+};
+
+// Anything but kLoaded: the caller stops with status 1.
+LoadOutcome LoadSettingsFile(MainDialog& dialog, const std::string& path, std::ostream& err);
 
 }  // namespace megainit::cli

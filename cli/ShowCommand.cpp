@@ -11,6 +11,7 @@ std::string KindOf(const Control& c) {
 std::string TextOf(const Control& c) {
   switch (c.kind) {
     case ControlKind::ListBox:
+      if (c.editable) return c.text;  // what the user typed, which need not be an item
       return c.selection >= 0 && static_cast<std::size_t>(c.selection) < c.items.size()
                  ? c.items[static_cast<std::size_t>(c.selection)]
                  : std::string();
@@ -40,8 +41,9 @@ const char* const kShowFormatHelp =
     "Output: for each page a line [TITLE], then one line per control:\n"
     "  ID<TAB>KIND<TAB>TEXT<TAB>VALUE<TAB>ENABLED\n"
     "KIND: list, edit, check, radio, slider, label. TEXT: what the control shows (a list's\n"
-    "selected item, an edit's or label's text, a box's caption, a slider's position), with\n"
-    "backslash, TAB, CR and LF written as \\\\, \\t, \\r, \\n. VALUE: a list's selected index\n"
+    "selected item, or the text in its edit for a list the user can type into; an edit's\n"
+    "or label's text, a box's caption, a slider's position), with backslash, TAB, CR and\n"
+    "LF written as \\\\, \\t, \\r, \\n. VALUE: a list's selected index\n"
     "(-1 for none), 1/0 for a ticked/clear box, MIN..MAX for a slider, - otherwise.\n"
     "ENABLED: 1 or 0. Without --page every tab is shown, in tab order.";
 

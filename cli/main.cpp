@@ -1,7 +1,5 @@
-#include <iostream>
-
 #include "cli/Cli.h"
 
 int main(int argc, char** argv) {
-  return megainit::cli::Run(argc, argv, std::cin, std::cout, std::cerr);
+  return megainit::cli::RunOnStandardStreams(argc, argv);
 }

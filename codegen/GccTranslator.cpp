@@ -22,6 +22,24 @@ constexpr std::array<const char*, 20> kSignalTable{
     "SIGNAL(SIG_2WIRE_SERIAL)",     "SIGNAL(SIG_SPM_READY)",
 };
 
+// avr-libc's ATmega8 header names the USART vectors by their old UART names only; with
+// the USART names there the handlers would be plain functions, never attached.
+const char* SignalHead(std::size_t index, const std::string& device) {
+  if (device == "M8") {
+    switch (index) {
+      case 12:
+        return "SIGNAL(SIG_UART_RECV)";
+      case 13:
+        return "SIGNAL(SIG_UART_DATA)";
+      case 14:
+        return "SIGNAL(SIG_UART_TRANS)";
+      default:
+        break;
+    }
+  }
+  return kSignalTable[index];
+}
+
 // Current avr-libc poisons SIGNAL and the SIG_ names unless this is defined first;
 // older toolchains ignore the definition.
 constexpr const char* kGccInclude =
@@ -68,7 +86,8 @@ void RewriteHandlerHeads(std::string& text, const std::string& device) {
     if (headEnd == std::string::npos) return;
     std::size_t braceLine = headEnd + 2;
     if (index >= 0 && index < static_cast<int>(kSignalTable.size())) {
-      text.insert(braceLine, std::string(kSignalTable[static_cast<std::size_t>(index)]) + "\r\n");
+      text.insert(braceLine,
+                  std::string(SignalHead(static_cast<std::size_t>(index), device)) + "\r\n");
     }
     at = text.find(kPragma, headEnd);
   }

@@ -21,6 +21,8 @@ struct Control {
   // ListBox
   std::vector<std::string> items;
   int selection = -1;  // -1: no selection
+  // A combo box: the list has an edit the user can type into (its text above).
+  bool editable = false;
 
   // Edit
   bool readOnly = false;

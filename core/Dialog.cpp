@@ -42,6 +42,12 @@ Control& Dialog::AddList(int id, std::vector<std::string> items) {
   return c;
 }
 
+Control& Dialog::AddCombo(int id, std::vector<std::string> items) {
+  Control& c = AddList(id, std::move(items));
+  c.editable = true;
+  return c;
+}
+
 Control& Dialog::AddEdit(int id, bool readOnly, bool multiline) {
   Control& c = Add(id, ControlKind::Edit);
   c.readOnly = readOnly;
@@ -99,6 +105,9 @@ void Dialog::AddItem(int id, std::string item) {
 void Dialog::Select(int id, int index) {
   Control& c = Mutable(id);
   c.selection = (index >= 0 && index < static_cast<int>(c.items.size())) ? index : -1;
+  if (c.editable) {
+    c.text = c.selection < 0 ? std::string() : c.items[static_cast<std::size_t>(c.selection)];
+  }
 }
 
 std::string Dialog::SelectedText(int id) const {
@@ -196,8 +205,16 @@ void Dialog::UserClick(int id) {
 }
 
 void Dialog::UserType(int id, std::string text) {
-  const Control& c = Get(id);
+  Control& c = Mutable(id);
   if (!c.enabled || c.readOnly) return;
+  if (c.kind == ControlKind::ListBox && c.editable) {
+    // Only typing into a combo box's edit notifies (the program's writes do not).
+    if (c.text == text) return;
+    c.text = std::move(text);
+    Handler handler = handlers_[index_.at(id)].change;
+    Fire(handler);
+    return;
+  }
   SetText(id, std::move(text));
 }
 

@@ -6,6 +6,9 @@
 // - Writing an edit's text, by the program or the user, fires that edit's change
 //   handler, but only when the text actually changes. A handler that rewrites the edit
 //   it handles re-enters itself; that is real behaviour.
+// - A combo box (an editable list) notifies its change handler only when the user types
+//   into its edit; the program's writes of that text fire nothing. Selecting an item,
+//   by the program or the user, puts the item's text into the edit.
 // - A Batch (showing the page state) collects the edits whose text it changed; when it
 //   ends, their change handlers run once each, in control order. A batch started
 //   inside one of those handlers is a batch of its own: it runs only its own list, and
@@ -37,6 +40,7 @@ class Dialog {
 
   // Building the dialog (once, in control order).
   Control& AddList(int id, std::vector<std::string> items = {});
+  Control& AddCombo(int id, std::vector<std::string> items = {});
   Control& AddEdit(int id, bool readOnly = false, bool multiline = false);
   Control& AddCheck(int id, std::string caption = {}, int radioGroup = 0);
   Control& AddSlider(int id, int minimum = 0, int maximum = 100);

@@ -9,6 +9,10 @@
 // - Every line the program does not write is kept byte for byte.
 // - Lines end in LF or CR LF when read and in CR LF when written; a UTF-8 byte-order
 //   mark is skipped and never written.
+//
+// The document is kept lean, because a file may be junk of any shape up to the size
+// the reader accepts: the text once, two offsets per line, two words per section, and
+// an index of keys only for the sections that are looked up.
 #pragma once
 
 #include <cstdint>
@@ -27,9 +31,11 @@ class IniDocument {
  public:
   static IniDocument Parse(std::string_view bytes);
   std::string Serialize() const;
+  // The size Serialize() would return.
+  std::size_t SerializedSize() const;
 
   // The value of a key, blanks around it removed; nullopt when the key is absent or its
-  // line has no '='.
+  // line has no '='. The view is valid until the next write.
   std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
   bool Has(std::string_view section, std::string_view key) const;
 
@@ -48,31 +54,35 @@ class IniDocument {
 
  private:
   struct Line {
-    std::string text;  // the raw line without its line end
-    bool isKey = false;
-    bool hasValue = false;
-    std::size_t keyBegin = 0, keyEnd = 0, valueBegin = 0, valueEnd = 0;
-
-    std::string_view Key() const;
-    std::string_view Value() const;
+    std::size_t begin = 0, size = 0;  // the line's bytes in text_, without the line end
   };
   struct Section {
-    std::string name;  // blanks removed; empty for the lines before any header
+    std::size_t start = 0;  // its first line: the header, when it has one
     bool hasHeader = false;
-    std::string header;                                 // the raw header line
-    std::vector<Line> body;                             // through the last line that is not blank
-    std::vector<std::string> tail;                      // the blank lines after the body
-    std::unordered_map<std::string, std::size_t> keys;  // folded key -> first body line
+  };
+  // The first line of each key of one section, by a hash of the folded key, and where
+  // its last line that is not blank ends. The lines are counted from the section's
+  // start, so inserting lines elsewhere keeps them.
+  struct SectionIndex {
+    std::unordered_multimap<std::uint64_t, std::size_t> keys;
+    std::size_t bodyEnd = 0;
   };
 
-  static Line ParseLine(std::string text);
-  const Line* FindLine(std::string_view section, std::string_view key) const;
-  Section& SectionFor(std::string_view section);
-  void AddSection(Section section);
+  std::string_view LineText(std::size_t line) const;
+  std::size_t SectionEnd(std::size_t section) const;
+  std::optional<std::size_t> FindSection(std::string_view name) const;
+  SectionIndex& IndexOf(std::size_t section) const;
+  std::optional<std::size_t> FindLine(std::string_view section, std::string_view key) const;
+  std::size_t SectionFor(std::string_view name);
+  void SetLineText(std::size_t line, std::string_view text);
   void Write(std::string_view section, std::string_view key, std::string_view value);
 
-  std::vector<Section> sections_;
-  std::unordered_map<std::string, std::size_t> sectionIndex_;  // folded name -> first
+  std::string text_;
+  std::vector<Line> lines_;
+  std::vector<Section> sections_;  // the first never has a header: the lines before any
+  // Built on first use: the sections looked up by (folded) name, and their keys.
+  mutable std::unordered_map<std::string, std::optional<std::size_t>> sectionByName_;
+  mutable std::unordered_map<std::size_t, SectionIndex> indexes_;
 };
 
 }  // namespace megainit

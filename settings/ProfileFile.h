@@ -1,9 +1,9 @@
 // One INI file on disk: read once, changed in memory, written back once.
 //
-// Writing replaces the file as a whole: the text goes to a temporary file beside it,
-// which is then renamed over the old one, so an interrupted save never leaves a broken
-// file. A file that exists but cannot be read is never replaced, so nothing in it is
-// lost; one that does not exist yet is created.
+// Writing goes through WriteWholeFile, so an interrupted save never leaves a broken file
+// and the file keeps its owner, mode and links. A file that exists but cannot be read is
+// never replaced, so nothing in it is lost; one that does not exist yet is created. A
+// file is never written larger than the reader accepts.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +17,10 @@ namespace megainit {
 class ProfileFile {
  public:
   // Far more than any settings file (they hold a few kilobytes); a bigger file is taken
-  // as not one. Parsed, a file takes some thirty times its size in memory when its lines
-  // are short, so the limit also keeps junk from exhausting memory.
-  static constexpr std::uintmax_t kMaxSize = 1u << 20;
+  // as not one, and no bigger file is written. Parsed, a file takes at most some twenty
+  // times its size in memory (a file of empty lines), so the limit also keeps junk from
+  // exhausting memory.
+  static constexpr std::uintmax_t kMaxSize = std::uintmax_t{4} << 20;
 
   enum class State { kRead, kMissing, kUnreadable };
 
@@ -33,7 +34,8 @@ class ProfileFile {
   IniDocument& document() { return document_; }
   const IniDocument& document() const { return document_; }
 
-  // Writes the document; false, with the reason in error, when that fails.
+  // Writes the document; false, with the reason in error, when that fails or the file
+  // could not be read.
   bool Commit(std::string* error = nullptr) const;
 
  private:

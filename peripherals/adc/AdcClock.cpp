@@ -1,18 +1,9 @@
 #include "peripherals/adc/AdcClock.h"
 
-#include <limits>
-
 #include "core/Format.h"
 #include "peripherals/adc/AdcCode.h"
 
 namespace megainit {
-
-int CrystalHz(double mhz) {
-  double hz = mhz * 1000000.0;
-  if (!(hz > 0)) return 0;  // also a value that is not a number
-  constexpr int kMax = std::numeric_limits<int>::max();
-  return hz >= static_cast<double>(kMax) ? kMax : static_cast<int>(hz);
-}
 
 int AdcDivisionFactor(int prescalerIndex) {
   return 2 << AdcListIndex(prescalerIndex, kAdcPrescalerItems);

@@ -5,10 +5,9 @@
 
 #include <string>
 
-namespace megainit {
+#include "core/CrystalHz.h"
 
-// The crystal in whole Hz (MHz x 1000000, truncated); 0 for no usable frequency.
-int CrystalHz(double mhz);
+namespace megainit {
 
 // The prescaler's division factor, 2 to the power (index + 1), as adc_init sets it.
 int AdcDivisionFactor(int prescalerIndex);

@@ -1,24 +1,15 @@
 #include "peripherals/twi/TwiPage.h"
 
 #include <cmath>
-#include <limits>
 #include <utility>
 
+#include "core/CrystalHz.h"
 #include "core/Format.h"
 #include "peripherals/twi/TwiCode.h"
 #include "peripherals/twi/TwiRate.h"
 
 namespace megainit {
 namespace {
-
-// The crystal in whole Hz, held to the 32-bit range (NaN counts as 0).
-int CrystalHz(double mhz) {
-  double hz = std::trunc(mhz * 1000000.0);
-  if (std::isnan(hz)) return 0;
-  if (hz >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (hz <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(hz);
-}
 
 int PrescalerIndex(int p) {
   for (std::size_t i = 0; i < kTwiPrescalers.size(); ++i) {

@@ -1,13 +1,17 @@
 // megainit-cli generate, run in-process with exact output and error text.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "cli/Cli.h"
 #include "core/Encoding.h"
+#include "settings/FileWriter.h"
+#include "support/ChildProcess.h"
 #include "support/CliRun.h"
+#include "support/TempDir.h"
 #include "support/Workbench.h"
 
 namespace megainit::test {
@@ -51,8 +55,26 @@ TEST(GenerateCommandTest, BadArgumentsAreClearErrorsWithStatusTwo) {
       {{"generate", "--use", "PORT,Nonsense"}, "unknown page \"Nonsense\""},
       {{"generate", "--use", "代码浏览"}, "unknown page \"代码浏览\""},
       {{"generate", "--dialect", "pascal"}, "pascal"},
-      {{"frobnicate"}, "subcommand"},
-      {{}, "subcommand"},
+      // What is not understood is named, with the commands there are.
+      {{"frobnicate"}, "unknown command \"frobnicate\" (choose from: generate, show, save, check)"},
+      {{"gen", "--use", "PORT"}, "unknown command \"gen\" (choose from: generate, show, save, check)"},
+      {{"--bogus", "generate"},
+       "unknown option \"--bogus\" before the command (choose from: generate, show, save, check)"},
+      {{"generate", "--bogus"}, "--bogus"},
+      {{}, "a command is required (choose from: generate, show, save, check)"},
+      // An empty text names nothing.
+      {{"generate", "--use", "PORT", "--xtal", ""}, "--xtal: the value is empty"},
+      {{"generate", "--use", "PORT", "--device", ""}, "--device: the value is empty"},
+      {{"generate", "--use", "PORT", "-o", ""}, "--output: the value is empty"},
+      {{"generate", "--use", ""}, "--use: the value is empty"},
+      {{"generate", "--use", "PORT,,Timer0"}, "--use: an empty title in \"PORT,,Timer0\""},
+      {{"generate", "--use", "PORT,"}, "--use: an empty title in \"PORT,\""},
+      {{"generate", "", "--use", "PORT"}, "settings: the value is empty"},
+      // Not the next argument taken for the value.
+      {{"generate", "--xtal=", "--use", "PORT"}, "--xtal: the value is empty"},
+      {{"show", "--page", ""}, "--page: the value is empty"},
+      {{"save", ""}, "output: the value is empty"},
+      {{"save", "x.avr", "--from", ""}, "--from: the value is empty"},
   };
   for (const Case& c : cases) {
     CliRun run = RunCli(c.args);
@@ -63,14 +85,12 @@ TEST(GenerateCommandTest, BadArgumentsAreClearErrorsWithStatusTwo) {
 }
 
 TEST(GenerateCommandTest, GbkOutputToAFile) {
-  namespace fs = std::filesystem;
-  fs::path file = fs::temp_directory_path() / "megainit-cli-test-gbk.c";
-  CliRun run = RunCli({"generate", "--use", "PORT", "--encoding", "gbk", "-o", file.string()});
+  TempDir dir;
+  std::string file = (dir / "gbk.c").string();
+  CliRun run = RunCli({"generate", "--use", "PORT", "--encoding", "gbk", "-o", file});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "");
-  std::ifstream stream(file, std::ios::binary);
-  std::string gbk((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-  fs::remove(file);
+  std::string gbk = ReadBytes(file);
   std::string utf8 = WindowSource("M32", "8.0000", "GCC");
   EXPECT_NE(gbk, utf8);
   EXPECT_EQ(gbk.substr(0, 4), "\x2F\x2F\xB0\xFC") << "\"//包\" in GBK";
@@ -79,10 +99,65 @@ TEST(GenerateCommandTest, GbkOutputToAFile) {
   EXPECT_EQ(back, utf8);
 }
 
-TEST(GenerateCommandTest, UnwritableOutputFails) {
-  CliRun run = RunCli({"generate", "--use", "PORT", "-o", "/nonexistent-dir/x.c"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("cannot write"), std::string::npos);
+// Every failed write names the file, or standard output, and the system's reason; so
+// does the help text that cannot be written.
+TEST(GenerateCommandTest, FailedWritesSayWhatAndWhy) {
+  TempDir dir;
+  const std::string missing = (dir / "none/x.c").string();
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  } files[] = {
+      {{"generate", "--use", "PORT", "-o", missing},
+       "megainit-cli: cannot write \"" + missing + "\": No such file or directory\n"},
+      {{"generate", "--use", "PORT", "-o", dir.path().string()},
+       "megainit-cli: cannot write \"" + dir.path().string() + "\": Is a directory\n"},
+  };
+  for (const Case& c : files) {
+    CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, c.err);
+  }
+
+  int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(full, 0);
+  int closed = ::dup(full);
+  ::close(closed);
+  struct Output {
+    int fd;
+    const char* reason;
+  } outputs[] = {{full, "No space left on device"}, {closed, "Bad file descriptor"}};
+  for (const Output& o : outputs) {
+    for (std::vector<std::string> args :
+         std::vector<std::vector<std::string>>{{"generate", "--use", "PORT"},
+                                               {"show"},
+                                               {"--help"},
+                                               {"generate", "--help"},
+                                               {"--version"}}) {
+      CliRun run = RunCliToDescriptor(o.fd, args);
+      EXPECT_EQ(run.status, 1) << args[0] << " " << o.reason;
+      EXPECT_EQ(run.err,
+                std::string("megainit-cli: cannot write standard output: ") + o.reason + "\n")
+          << args[0];
+    }
+  }
+  ::close(full);
+}
+
+// -o is written as settings files are: a kill leaves the old file whole.
+TEST(GenerateCommandTest, AKilledGenerateLeavesTheOldOutput) {
+  TempDir dir;
+  const std::string file = (dir / "init.c").string();
+  WriteBytes(file, "the old source");
+  int status = test::StatusOfChild([&] {
+    FileWriteHooksForTesting().atStage = [](FileWriteStage stage) {
+      if (stage == FileWriteStage::kTemporaryComplete) ::raise(SIGKILL);
+    };
+    RunCli({"generate", "--use", "PORT", "-o", file});
+  });
+  EXPECT_TRUE(test::KilledBy(status, SIGKILL)) << status;
+  EXPECT_EQ(ReadBytes(file), "the old source");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
 TEST(GenerateCommandTest, HelpAndVersion) {

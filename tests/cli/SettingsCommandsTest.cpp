@@ -63,6 +63,103 @@ TEST(SettingsCommandsTest, SaveWritesTheFileOfTheConfiguration) {
   EXPECT_EQ(ReadBytes(file), Saved(loaded.dialog));
 }
 
+// The settings file of a configuration written over an existing file's text.
+std::string SavedOver(const std::string& text, MainDialog& dialog) {
+  IniDocument ini = IniDocument::Parse(text);
+  WriteSettings(dialog, ini);
+  return ini.Serialize();
+}
+
+// Without --from, save edits the file it writes: what the file holds, then the options.
+TEST(SettingsCommandsTest, SaveEditsTheFileItWritesUnlessToldOtherwise) {
+  TempDir dir;
+  const std::string file = (dir / "p.avr").string();
+  const std::string original = ReadBytes(kFixture) + "[other]\r\nkept=1\r\n";
+  WriteBytes(file, original);
+
+  CliRun edit = RunCli({"save", file, "--xtal", "16", "--use", "Timer0"});
+  ASSERT_EQ(edit.status, 0) << edit.err;
+  EXPECT_EQ(edit.err, "");
+  Workbench edited;
+  LoadSettingsFromDialog(edited.dialog, kFixture);
+  edited.PickCrystal("16.0000");
+  edited.Use("Timer0");
+  EXPECT_EQ(ReadBytes(file), SavedOver(original, edited.dialog));
+
+  // --defaults starts from the start-up settings on purpose; other lines stay.
+  CliRun fresh = RunCli({"save", file, "--defaults", "--device", "M8"});
+  ASSERT_EQ(fresh.status, 0) << fresh.err;
+  Workbench defaults;
+  defaults.PickDevice("M8");
+  EXPECT_EQ(ReadBytes(file), SavedOver(original, defaults.dialog));
+  EXPECT_NE(ReadBytes(file).find("[other]\r\nkept=1\r\n"), std::string::npos);
+
+  CliRun both = RunCli({"save", file, "--defaults", "--from", kFixture});
+  EXPECT_EQ(both.status, 2);
+  EXPECT_NE(both.err.find("--from excludes --defaults"), std::string::npos) << both.err;
+}
+
+// A file whose "make" cannot be read is not silently replaced by the start-up settings.
+TEST(SettingsCommandsTest, SaveOverAnUnusableFileNeedsDefaults) {
+  TempDir dir;
+  const std::string file = (dir / "bad.avr").string();
+  const std::string damaged = "[param]\r\nxtal=8.0000\r\ndevice=M32\r\nmake=00\r\nport=0102\r\n";
+  WriteBytes(file, damaged);
+  CliRun refused = RunCli({"save", file, "--use", "PORT"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err,
+            "megainit-cli: \"" + file +
+                "\" is not a usable settings file: \"make\": the value has 2 characters; a "
+                "72-byte record needs 146; no page settings were applied\n"
+                "megainit-cli: to write it from the start-up settings (its other lines are "
+                "kept), add --defaults\n");
+  EXPECT_EQ(ReadBytes(file), damaged);
+
+  CliRun forced = RunCli({"save", file, "--use", "PORT", "--defaults"});
+  EXPECT_EQ(forced.status, 0) << forced.err;
+  Workbench bench;
+  bench.Use("PORT");
+  EXPECT_EQ(ReadBytes(file), SavedOver(damaged, bench.dialog));
+}
+
+// --use takes one value; a settings file after it is the settings file.
+TEST(SettingsCommandsTest, UseNeverTakesTheSettingsFile) {
+  TempDir dir;
+  const std::string file = (dir / "p.avr").string();
+  ASSERT_EQ(RunCli({"save", file, "--use", "PORT"}).status, 0);
+  Workbench bench;
+  bench.Use("PORT");
+  bench.Use("外中断");
+  CliRun generate = RunCli({"generate", "--use", "外中断", file});
+  EXPECT_EQ(generate.status, 0) << generate.err;
+  EXPECT_EQ(generate.out, bench.Generate());
+  CliRun show = RunCli({"show", "--use", "PORT,外中断", file, "--page", "外中断"});
+  EXPECT_EQ(show.status, 0) << show.err;
+  EXPECT_TRUE(show.out.starts_with("[外中断]\n1001\tlist\t")) << show.out;
+}
+
+// generate never writes its source over the settings file it reads, by any name.
+TEST(SettingsCommandsTest, GenerateRefusesToWriteOverItsSettingsFile) {
+  TempDir dir;
+  const std::string file = (dir / "p.avr").string();
+  const std::string text = ReadBytes(kFixture);
+  WriteBytes(file, text);
+  std::filesystem::create_hard_link(file, dir / "hard.avr");
+  std::filesystem::create_symlink("p.avr", dir / "soft.avr");
+  for (std::filesystem::path output :
+       {dir / "p.avr", dir.path() / "." / "p.avr", dir / "hard.avr", dir / "soft.avr"}) {
+    CliRun run = RunCli({"generate", file, "-o", output.string()});
+    EXPECT_EQ(run.status, 2) << output;
+    EXPECT_EQ(run.err, "megainit-cli: the output \"" + output.string() +
+                           "\" is the settings file \"" + file +
+                           "\"; the source would overwrite it\n");
+    EXPECT_EQ(ReadBytes(file), text);
+  }
+  CliRun other = RunCli({"generate", file, "-o", (dir / "init.c").string()});
+  EXPECT_EQ(other.status, 0) << other.err;
+  EXPECT_EQ(ReadBytes(dir / "init.c"), WindowSource(kFixture, "GCC"));
+}
+
 TEST(SettingsCommandsTest, ShowPrintsOnePageExactly) {
   CliRun run = RunCli({"show", kFixture, "--page", "外中断"});
   EXPECT_EQ(run.status, 0) << run.err;
@@ -186,26 +283,47 @@ constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
 constexpr bool kAddressSanitizer = false;
 #endif
 
-// The biggest file the program reads at all, made of the shortest lines: it is read
-// and reported within a modest memory budget, not a crash.
+// The biggest files the program reads at all, of the shapes that cost most memory per
+// byte (the shortest lines, sections, keys in the section that is looked up): read,
+// reported and, when it fits, written within a modest memory budget, never a crash.
 TEST(SettingsCommandsTest, LargestReadableJunkFitsInModestMemory) {
   if (kAddressSanitizer) GTEST_SKIP() << "the sanitizer reserves far more address space";
   TempDir dir;
   const std::size_t size = static_cast<std::size_t>(ProfileFile::kMaxSize);
   std::string keys(size, '\n');
   for (std::size_t i = 0; i < size; i += 2) keys[i] = 'a';
+  std::string distinct = "[param]\n";
+  for (std::size_t i = 0; distinct.size() + 8 < size; ++i) distinct += std::to_string(i) + "\n";
+  std::string sections;
+  while (sections.size() + 3 <= size) sections += "[]\n";
+  // Room for the keys a save adds; CR LF lines, so nothing grows.
+  std::string crlf = "[param]\r\n";
+  crlf.resize(size - 4096, '\r');
+  for (std::size_t i = 10; i + 1 < crlf.size(); i += 2) crlf[i + 1] = '\n';
+  crlf.back() = '\n';
   struct Case {
     const char* name;
     std::string text;
-  } cases[] = {{"blank.avr", std::string(size, '\n')}, {"keys.avr", std::move(keys)}};
+    const char* command;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"blank.avr", std::string(size, '\n'), "generate", 1, "is not a usable settings file"},
+      {"keys.avr", std::move(keys), "generate", 1, "is not a usable settings file"},
+      {"distinct.avr", std::move(distinct), "generate", 1, "is not a usable settings file"},
+      {"sections.avr", std::move(sections), "show", 1, "is not a usable settings file"},
+      {"crlf.avr", std::move(crlf), "save", 0, ""},
+  };
   for (const Case& c : cases) {
     WriteBytes(dir / c.name, c.text);
-    int status = RunCliWithin(std::size_t{512} << 20, {"generate", (dir / c.name).string()},
-                              dir / "err.txt");
-    EXPECT_EQ(status, 1) << c.name << ": " << ReadBytes(dir / "err.txt");
-    EXPECT_NE(ReadBytes(dir / "err.txt").find("is not a usable settings file"), std::string::npos)
-        << c.name;
+    std::vector<std::string> args{c.command, (dir / c.name).string()};
+    if (args[0] == "save") args.push_back("--defaults");
+    int status = RunCliWithin(std::size_t{192} << 20, args, dir / "err.txt");
+    EXPECT_EQ(status, c.status) << c.name << ": " << ReadBytes(dir / "err.txt");
+    EXPECT_NE(ReadBytes(dir / "err.txt").find(c.message), std::string::npos) << c.name;
   }
+  EXPECT_LE(std::filesystem::file_size(dir / "crlf.avr"), size);
+  EXPECT_NE(ReadBytes(dir / "crlf.avr").find("\r\nmake="), std::string::npos);
 }
 
 }  // namespace

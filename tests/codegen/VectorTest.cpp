@@ -26,21 +26,32 @@ struct VectorRow {
   int m32;
   int m16;
   int m8;
-  const char* signal;  // the interrupt's avr-libc name
+  const char* signal;             // the interrupt's avr-libc name
+  const char* m8Signal = signal;  // where the ATmega8 header names it differently
 };
 
 // The data sheets' vector numbers (RESET is 1) of each interrupt on the three devices.
 constexpr std::array<VectorRow, 20> kVectors{{
-    {2, 2, 2, "SIG_INTERRUPT0"},       {3, 3, 3, "SIG_INTERRUPT1"},
-    {4, 19, 4, "SIG_INTERRUPT2"},      {5, 4, 4, "SIG_OUTPUT_COMPARE2"},
-    {6, 5, 5, "SIG_OVERFLOW2"},        {7, 6, 6, "SIG_INPUT_CAPTURE1"},
-    {8, 7, 7, "SIG_OUTPUT_COMPARE1A"}, {9, 8, 8, "SIG_OUTPUT_COMPARE1B"},
-    {10, 9, 9, "SIG_OVERFLOW1"},       {11, 20, 11, "SIG_OUTPUT_COMPARE0"},
-    {12, 10, 10, "SIG_OVERFLOW0"},     {13, 11, 11, "SIG_SPI"},
-    {14, 12, 12, "SIG_USART_RECV"},    {15, 13, 13, "SIG_USART_DATA"},
-    {16, 14, 14, "SIG_USART_TRANS"},   {17, 15, 15, "SIG_ADC"},
-    {18, 16, 16, "SIG_EEPROM_READY"},  {19, 17, 17, "SIG_COMPARATOR"},
-    {20, 18, 18, "SIG_2WIRE_SERIAL"},  {21, 21, 19, "SIG_SPM_READY"},
+    {2, 2, 2, "SIG_INTERRUPT0"},
+    {3, 3, 3, "SIG_INTERRUPT1"},
+    {4, 19, 4, "SIG_INTERRUPT2"},
+    {5, 4, 4, "SIG_OUTPUT_COMPARE2"},
+    {6, 5, 5, "SIG_OVERFLOW2"},
+    {7, 6, 6, "SIG_INPUT_CAPTURE1"},
+    {8, 7, 7, "SIG_OUTPUT_COMPARE1A"},
+    {9, 8, 8, "SIG_OUTPUT_COMPARE1B"},
+    {10, 9, 9, "SIG_OVERFLOW1"},
+    {11, 20, 11, "SIG_OUTPUT_COMPARE0"},
+    {12, 10, 10, "SIG_OVERFLOW0"},
+    {13, 11, 11, "SIG_SPI"},
+    {14, 12, 12, "SIG_USART_RECV", "SIG_UART_RECV"},
+    {15, 13, 13, "SIG_USART_DATA", "SIG_UART_DATA"},
+    {16, 14, 14, "SIG_USART_TRANS", "SIG_UART_TRANS"},
+    {17, 15, 15, "SIG_ADC"},
+    {18, 16, 16, "SIG_EEPROM_READY"},
+    {19, 17, 17, "SIG_COMPARATOR"},
+    {20, 18, 18, "SIG_2WIRE_SERIAL"},
+    {21, 21, 19, "SIG_SPM_READY"},
 }};
 
 TEST(VectorTest, RenumbersEachVectorForTheDevice) {
@@ -60,7 +71,8 @@ TEST(VectorTest, EveryInterruptGetsItsOwnHeadOnEveryDevice) {
       // The ATmega8 has neither INT2 nor a Timer0 compare unit: never produced there.
       if (std::string(device) == "M8" && (row.m32 == 4 || row.m32 == 11)) continue;
       std::string gcc = TranslateToGcc(Assembled(device, row.m32), device);
-      std::string head = std::string("//void handler_isr(void)\r\nSIGNAL(") + row.signal + ")\r\n{";
+      const char* signal = std::string(device) == "M8" ? row.m8Signal : row.signal;
+      std::string head = std::string("//void handler_isr(void)\r\nSIGNAL(") + signal + ")\r\n{";
       EXPECT_NE(gcc.find(head), std::string::npos) << device << " vector " << row.m32 << "\n"
                                                    << gcc;
     }

@@ -83,6 +83,26 @@ std::string Timer1Texts() {
   return texts + TextsOf(timer) + bench.Generate();
 }
 
+// The SPI clock line and the USART baud message and synchronous note.
+std::string SerialTexts() {
+  Workbench bench;
+  bench.Use("SPI");
+  bench.Use("串口通信");
+  bench.PickCrystal("14.7456");
+  Page& usart = bench.dialog.page(PageId::kUsart);
+  usart.UserType(1011, "115200");
+  std::string texts = TextsOf(bench.dialog.page(PageId::kSpi)) + TextsOf(usart);
+  usart.UserSelect(1002, 1);
+  return texts + TextsOf(usart);
+}
+
+TEST_F(CommaLocale, SerialPageFiguresHaveTheSameBytes) {
+  std::string underComma = SerialTexts();
+  ASSERT_NE(underComma.find("3686.4 KHz"), std::string::npos) << underComma;
+  std::setlocale(LC_ALL, "C");
+  EXPECT_EQ(underComma, SerialTexts());
+}
+
 TEST_F(CommaLocale, GeneratedSourceAndPageFiguresHaveTheSameBytes) {
   std::string underComma = GenerateAll() + TimerTexts() + Timer1Texts();
   ASSERT_NE(underComma.find("周期2048.00 us"), std::string::npos)

@@ -92,8 +92,9 @@ TEST_F(SettingsFileTest, EveryRecordRoundTrips) {
   saved.dialog.function().SetSettings(withDac);
   saved.PickCrystal("11.0592");
   saved.PickDevice("M16");
-  for (const PageRow& r : kPageTable) {
-    if (r.checkId != 0 && !saved.dialog.page(r.id).IsPlaceholder()) saved.Use(r.title);
+  // Ticked in the order a load replays the boxes, so the tabs come back in this order.
+  for (PageId id : FunctionReplayOrder()) {
+    if (!saved.dialog.page(id).IsPlaceholder()) saved.Use(RowOf(id).title);
   }
   Port(saved).UserClick(PortPage::RowStart(PortSettings::kDdrB));       // DDRB bit 7
   Port(saved).UserClick(PortPage::RowStart(PortSettings::kPortD) + 7);  // PORTD bit 0

@@ -3,8 +3,11 @@
 // stand-in headers in tests/support/icc (the ImageCraft names mapped onto avr-libc).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace megainit::test {
 
@@ -35,5 +38,23 @@ AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string&
 // simulator to run).
 AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string& device,
                                    Dialect dialect, const std::filesystem::path& elf);
+
+// A device and a dialect as the main window's lists name them ("M8", "GCC").
+struct CompileTarget {
+  const char* device;
+  const char* dialect;
+
+  Dialect dialectKind() const {
+    return std::string(dialect) == "GCC" ? Dialect::kGcc : Dialect::kIcc;
+  }
+};
+
+// Every device in both dialects, for INSTANTIATE_TEST_SUITE_P with TargetName.
+inline const std::vector<CompileTarget> kEveryTarget{{"M8", "GCC"}, {"M16", "GCC"}, {"M32", "GCC"},
+                                                     {"M8", "ICC"}, {"M16", "ICC"}, {"M32", "ICC"}};
+
+inline std::string TargetName(const testing::TestParamInfo<CompileTarget>& info) {
+  return std::string(info.param.device) + info.param.dialect;
+}
 
 }  // namespace megainit::test

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/Cli.h"
+#include "settings/DescriptorBuffer.h"
 
 namespace megainit::test {
 
@@ -15,15 +16,28 @@ struct CliRun {
   std::string err;
 };
 
-inline CliRun RunCli(std::vector<std::string> args) {
+inline CliRun RunCliWith(std::vector<std::string> args, std::ostream& out) {
   args.insert(args.begin(), "megainit-cli");
   std::istringstream in;
-  std::ostringstream out, err;
+  std::ostringstream err;
   CliRun run;
   run.status = cli::Run(args, in, out, err);
-  run.out = out.str();
   run.err = err.str();
   return run;
+}
+
+inline CliRun RunCli(std::vector<std::string> args) {
+  std::ostringstream out;
+  CliRun run = RunCliWith(std::move(args), out);
+  run.out = out.str();
+  return run;
+}
+
+// With standard output on a file descriptor, as the program has it.
+inline CliRun RunCliToDescriptor(int fd, std::vector<std::string> args) {
+  DescriptorBuffer buffer(fd);
+  std::ostream out(&buffer);
+  return RunCliWith(std::move(args), out);
 }
 
 }  // namespace megainit::test

@@ -96,8 +96,8 @@ TEST(Timer1EndToEnd, CliSaveAndLoadAgain) {
       << shown.out;
   EXPECT_EQ(RunCli({"generate", file}).out, ReadBytes(kExpected));
 
-  // A fresh Timer1 record from --use, written and read back.
-  CliRun fresh = RunCli({"save", file, "--use", "PORT,Timer1", "--xtal", "16"});
+  // A fresh Timer1 record from --use, written over the file's and read back.
+  CliRun fresh = RunCli({"save", file, "--defaults", "--use", "PORT,Timer1", "--xtal", "16"});
   ASSERT_EQ(fresh.status, 0) << fresh.err;
   Workbench bench;
   bench.PickCrystal("16.0000");

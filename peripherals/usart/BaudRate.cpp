@@ -1,0 +1,47 @@
+#include "peripherals/usart/BaudRate.h"
+
+#include <limits>
+
+#include "core/Format.h"
+
+namespace megainit {
+
+BaudClock BaudClockOf(std::int32_t crystalHz, bool synchronous, bool doubleSpeed) {
+  return {crystalHz, synchronous ? 2 : doubleSpeed ? 8 : 16};
+}
+
+std::optional<std::int32_t> WantedBaud(std::string_view text) {
+  double value = ParseLeadingDouble(text);
+  constexpr double kMax = std::numeric_limits<std::int32_t>::max();
+  if (!(value >= 1.0)) return std::nullopt;
+  return value >= kMax ? std::numeric_limits<std::int32_t>::max()
+                       : static_cast<std::int32_t>(value);
+}
+
+std::int32_t NearestUbrr(const BaudClock& clock, std::int32_t wanted) {
+  if (wanted >= clock.Highest()) return 0;
+  if (wanted <= clock.Lowest()) return 0xFFF;
+  // Here divisor * wanted < f, so the product stays within 32 bits.
+  return clock.crystalHz / (clock.divisor * wanted) - 1;
+}
+
+std::int32_t BaudOf(const BaudClock& clock, std::int32_t ubrr) {
+  return clock.crystalHz / (clock.divisor * (ubrr + 1));
+}
+
+std::string BaudMessage(const BaudClock& clock, std::int32_t ubrr, std::int32_t wanted) {
+  std::int32_t nearest = BaudOf(clock, ubrr);
+  // The rate of UBRR 4095 unrounded; times 4.096 it is the highest rate in Kbit/s.
+  double lowest = clock.crystalHz * (1.0 / (clock.divisor * 4096));
+  std::string text = Format("可产生的波特率范围为%d bit~ %.3f Kbit\r最接近的波特率为",
+                            static_cast<int>(lowest + 0.5), lowest * 4.096);
+  text += nearest > 1000 ? Format("%.3f kbit/s", nearest * 0.001)
+                         : Format("%d bit/s", static_cast<int>(nearest));
+  if (wanted > 0) {
+    std::int64_t off = static_cast<std::int64_t>(wanted) - nearest;
+    text += Format(",误差为%.2f%%", static_cast<double>(off < 0 ? -off : off) / wanted * 100.0);
+  }
+  return text;
+}
+
+}  // namespace megainit
