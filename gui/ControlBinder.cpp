@@ -63,7 +63,7 @@ ControlBinder::ControlBinder(Dialog& model, QWidget& root, const std::string& na
     }
     WidgetKind kind{};
     if (!KindFits(control, widget, kind)) {
-      problems << QStringLiteral("control %1 (%2) needs a %3, but %4 is a %5")
+      problems << QStringLiteral("control %1 (%2) needs %3, but %4 is a %5")
                       .arg(control.id)
                       .arg(QLatin1String(ControlKindName(control.kind)),
                            QLatin1String(ExpectedClass(control)), objectName,
@@ -82,13 +82,14 @@ ControlBinder::ControlBinder(Dialog& model, QWidget& root, const std::string& na
 bool ControlBinder::KindFits(const Control& control, QWidget* widget, WidgetKind& kind) {
   switch (control.kind) {
     case ControlKind::ListBox:
-      if (qobject_cast<QComboBox*>(widget) != nullptr) {
+      // A list the user types into is an editable combo box, and only such a list is.
+      if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         kind = WidgetKind::kCombo;
-        return true;
+        return combo->isEditable() == control.editable;
       }
       if (qobject_cast<QListWidget*>(widget) != nullptr) {
         kind = WidgetKind::kList;
-        return true;
+        return !control.editable;
       }
       return false;
     case ControlKind::Edit:
@@ -118,15 +119,16 @@ bool ControlBinder::KindFits(const Control& control, QWidget* widget, WidgetKind
 const char* ControlBinder::ExpectedClass(const Control& control) {
   switch (control.kind) {
     case ControlKind::ListBox:
-      return "QComboBox or QListWidget";
+      return control.editable ? "an editable QComboBox"
+                              : "a QComboBox (not editable) or a QListWidget";
     case ControlKind::Edit:
-      return control.multiline ? "QPlainTextEdit" : "QLineEdit";
+      return control.multiline ? "a QPlainTextEdit" : "a QLineEdit";
     case ControlKind::CheckBox:
-      return control.radioGroup != 0 ? "QRadioButton" : "QCheckBox";
+      return control.radioGroup != 0 ? "a QRadioButton" : "a QCheckBox";
     case ControlKind::Slider:
-      return "QSlider";
+      return "a QSlider";
     case ControlKind::Label:
-      return "QLabel";
+      return "a QLabel";
   }
   return "?";
 }

@@ -2,8 +2,9 @@
 // user's actions back to the model.
 //
 // Every control of the model has its widget below the root, named "c" + its id; the
-// widget's class follows the control's kind (a list is a QComboBox or a QListWidget, an
-// edit a QLineEdit or, multi-line, a QPlainTextEdit, a check box a QCheckBox or, in a
+// widget's class follows the control's kind (a list is a QComboBox or a QListWidget, one
+// the user types into an editable QComboBox, an edit a QLineEdit or, multi-line, a
+// QPlainTextEdit, a check box a QCheckBox or, in a
 // radio group, a QRadioButton, a slider a QSlider, a label a QLabel). A missing widget
 // or one of the wrong class is a fault of the layout: the constructor throws BindError
 // naming every such control. After each user action the binder calls the refresh given

@@ -27,7 +27,16 @@ class SilentPrompter : public Prompter {
 // A small dialog with one control of each kind; its handlers count and write a label.
 class Sample : public Dialog {
  public:
-  enum { kList = 1, kEdit = 2, kCheck = 3, kRadioA = 4, kRadioB = 5, kSlider = 6, kLabel = 7 };
+  enum {
+    kList = 1,
+    kEdit = 2,
+    kCheck = 3,
+    kRadioA = 4,
+    kRadioB = 5,
+    kSlider = 6,
+    kLabel = 7,
+    kCombo = 8
+  };
   explicit Sample(Prompter& p) : Dialog(p) {
     AddList(kList, {"a", "b", "c"});
     AddEdit(kEdit);
@@ -36,6 +45,7 @@ class Sample : public Dialog {
     AddCheck(kRadioB, "B", 1);
     AddSlider(kSlider, 0, 255);
     AddLabel(kLabel, "one\rtwo");
+    AddCombo(kCombo, {"300", "9600"});
     OnSelect(kList, [this] { Note("list " + std::to_string(Selection(kList))); });
     OnEditChange(kEdit, [this] { Note("edit " + Text(kEdit)); });
     OnClick(kCheck, [this] { Note(IsChecked(kCheck) ? "checked" : "cleared"); });
@@ -79,6 +89,7 @@ class ControlBinderTest : public QObject {
       Add<QRadioButton>(form, Sample::kRadioB);
       Add<QSlider>(form, Sample::kSlider)->setOrientation(Qt::Horizontal);
       Add<QLabel>(form, Sample::kLabel);
+      Add<QComboBox>(form, Sample::kCombo)->setEditable(true);
     }
     void Bind() {
       binder = std::make_unique<ControlBinder>(model, form, "sample", [this] {
@@ -105,6 +116,8 @@ class ControlBinderTest : public QObject {
     delete stage.Get<QLineEdit>(Sample::kEdit);
     delete stage.Get<QSlider>(Sample::kSlider);
     Add<QLineEdit>(stage.form, Sample::kSlider);
+    delete stage.Get<QComboBox>(Sample::kCombo);
+    Add<QComboBox>(stage.form, Sample::kCombo);  // one the user cannot type into
     try {
       ControlBinder binder(stage.model, stage.form, "sample", {});
       QFAIL("no BindError");

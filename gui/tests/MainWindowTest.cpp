@@ -364,6 +364,27 @@ class MainWindowTest : public QObject {
     QVERIFY(error.contains("init.c"));
   }
 
+  // The baud rate is a list the user also types into.
+  void theBaudRateIsPickedOrTyped() {
+    GuiDriver gui;
+    gui.Tick(1010);  // 串口通信
+    auto* baud = gui.Page<QComboBox>(PageId::kUsart, 1011);
+    QVERIFY(baud->isEditable());
+    Page& usart = gui.model().page(PageId::kUsart);
+    const std::string before = usart.Text(1094);
+    baud->lineEdit()->setFocus();
+    baud->lineEdit()->selectAll();
+    QTest::keyClicks(baud->lineEdit(), "26092");
+    QCOMPARE(usart.Text(1011), std::string("26092"));
+    QVERIFY(usart.Text(1094) != before);
+    QCOMPARE(gui.Page<QLabel>(PageId::kUsart, 1094)->text(), ToDisplay(usart.Text(1094)));
+    QTest::keyClick(baud->lineEdit(), Qt::Key_Return);  // adds no item
+    QCOMPARE(baud->count(), static_cast<int>(usart.Get(1011).items.size()));
+    gui.Pick(baud, "9600");
+    QCOMPARE(usart.Text(1011), std::string("9600"));
+    QCOMPARE(baud->currentText(), QString("9600"));
+  }
+
   // One action, one complaint: a time that is not a number.
   void aNonNumberTimeIsComplainedAboutOnce() {
     GuiDriver gui;
