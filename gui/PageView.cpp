@@ -51,7 +51,10 @@ void PageView::ApplyFormSizes(QWidget& form) {
       const int frame = label->frameWidth() * 2;
       if (lines.isValid()) label->setMinimumHeight(lines.toInt() * lineHeight + frame + 4);
       if (chars.isValid()) label->setMinimumWidth(CharsWidth(*w, chars.toInt()) + frame);
-      label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+      // A box of several lines fills from the top, as its text grows.
+      if (lines.toInt() > 1) {
+        label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+      }
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
       // Room for the text plus the box's frame and inner margins.
       if (chars.isValid()) edit->setMinimumWidth(CharsWidth(*w, chars.toInt()) + 12);
