@@ -13,22 +13,29 @@ PageTabBar::PageTabBar(QWidget* parent) : QTabBar(parent) {
   setDrawBase(false);
 }
 
-void PageTabBar::mousePressEvent(QMouseEvent* event) {
+namespace {
+
+// A left click is the strip's; other buttons go to the window. tab: the one under it.
+bool TakeLeftButton(QMouseEvent* event, const QTabBar& bar, int& tab) {
   if (event->button() != Qt::LeftButton) {
     event->ignore();
-    return;
+    return false;
   }
   event->accept();
-  emit TabClicked(tabAt(event->position().toPoint()));
+  tab = bar.tabAt(event->position().toPoint());
+  return true;
+}
+
+}  // namespace
+
+void PageTabBar::mousePressEvent(QMouseEvent* event) {
+  int tab = -1;
+  if (TakeLeftButton(event, *this, tab)) emit TabClicked(tab);
 }
 
 void PageTabBar::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) {
-    event->ignore();
-    return;
-  }
-  event->accept();
-  emit TabDoubleClicked(tabAt(event->position().toPoint()));
+  int tab = -1;
+  if (TakeLeftButton(event, *this, tab)) emit TabDoubleClicked(tab);
 }
 
 void PageTabBar::mouseReleaseEvent(QMouseEvent* event) {

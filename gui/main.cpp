@@ -6,21 +6,9 @@
 #include <cstring>
 
 #include "gui/ControlBinder.h"
+#include "gui/DisplayCheck.h"
 #include "gui/InterfaceSetup.h"
 #include "gui/MainWindow.h"
-
-namespace {
-
-// Without a display Qt would abort; say why instead.
-bool HasDisplay() {
-  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0') return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   // --exit-when-shown: end as soon as the window has been painted (start-up timing).
@@ -28,7 +16,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--exit-when-shown") == 0) exitWhenShown = true;
   }
-  if (!HasDisplay()) {
+  if (!megainit::gui::HasDisplay()) {
     std::fprintf(stderr,
                  "megainit: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
                  "megainit-cli generates the source without a window\n");

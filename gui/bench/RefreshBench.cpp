@@ -25,17 +25,22 @@ QApplication& App() {
   return app;
 }
 
-// Every page in use, nothing changed since the last redraw: the cost of the compare.
-void BM_RefreshUnchanged(benchmark::State& state) {
-  App();
-  QTemporaryDir config;
-  megainit::gui::MainWindow window(config.path().toStdString());
+// Ticks every function-select box that stands for a page.
+void UseEveryPage(megainit::gui::MainWindow& window) {
   for (const megainit::PageRow& row : megainit::kPageTable) {
     if (row.checkId != 0 && !window.model().function().IsChecked(row.checkId)) {
       window.model().function().UserClick(row.checkId);
     }
   }
   window.RefreshAll();
+}
+
+// Every page in use, nothing changed since the last redraw: the cost of the compare.
+void BM_RefreshUnchanged(benchmark::State& state) {
+  App();
+  QTemporaryDir config;
+  megainit::gui::MainWindow window(config.path().toStdString());
+  UseEveryPage(window);
   for (auto _ : state) window.RefreshAll();
 }
 BENCHMARK(BM_RefreshUnchanged)->Unit(benchmark::kMicrosecond);
@@ -45,11 +50,7 @@ void BM_CrystalChangeAndRefresh(benchmark::State& state) {
   App();
   QTemporaryDir config;
   megainit::gui::MainWindow window(config.path().toStdString());
-  for (const megainit::PageRow& row : megainit::kPageTable) {
-    if (row.checkId != 0 && !window.model().function().IsChecked(row.checkId)) {
-      window.model().function().UserClick(row.checkId);
-    }
-  }
+  UseEveryPage(window);
   int item = 0;
   for (auto _ : state) {
     window.model().UserSelect(megainit::MainDialog::kCrystalList, item);

@@ -11,17 +11,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "gui/DisplayCheck.h"
+
 extern char** environ;
 
 namespace {
-
-bool HasDisplay() {
-  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0') return true;
-  }
-  return false;
-}
 
 // One start: spawns the program, waits for its "shown" line, then for its exit.
 bool StartOnce(double& seconds, long& peakKilobytes, std::string& error) {
@@ -69,7 +63,7 @@ bool StartOnce(double& seconds, long& peakKilobytes, std::string& error) {
 }
 
 void BM_StartUpToFirstPaint(benchmark::State& state) {
-  if (!HasDisplay()) {
+  if (!megainit::gui::HasDisplay()) {
     state.SkipWithError("no display: run under xvfb-run or with QT_QPA_PLATFORM=offscreen");
     return;
   }

@@ -42,6 +42,12 @@ std::string RunCli(std::vector<std::string> args) {
   return out.str();
 }
 
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
 QByteArray ReadFile(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -266,10 +272,7 @@ class MainWindowTest : public QObject {
   void replacingTheFileANameWithoutExtensionSavesToIsAsked() {
     GuiDriver gui;
     const QString kept = gui.config.filePath("D.avr");
-    QFile file(kept);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[param]\r\nxtal=1.0000\r\n");
-    file.close();
+    WriteFile(kept, "[param]\r\nxtal=1.0000\r\n");
     for (const bool replace : {false, true}) {
       gui.answerer.Then([&](QWidget* w) {
         GuiDriver::TypeIntoFileDialog(w, gui.config.filePath("D"));
@@ -289,31 +292,32 @@ class MainWindowTest : public QObject {
     QCOMPARE(gui.answerer.unexpected(), 0);
   }
 
-  // A save that cannot be written and a load of a damaged file are told, with the
-  // reason; a failed save leaves the previous file whole.
+  // A save that cannot be written and a load of a damaged file are told, in a message
+  // box with the reason; the title names the file only once something of it was loaded.
   void failedSaveAndLoadAreTold() {
     GuiDriver gui;
-    const QString blocked = gui.config.filePath("no-such-directory/x.avr");
-    gui.answerer.Then([&](QWidget* w) { GuiDriver::TypeIntoFileDialog(w, blocked); });
-    gui.answerer.ThenPress(QMessageBox::Ok);
-    gui.ChooseSaveLoad(true);
-    QVERIFY(gui.answerer.Idle());
-    QCOMPARE(gui.answerer.messages().size(), size_t{1});
-    QVERIFY(gui.answerer.messages()[0].text.contains("x.avr"));
-    QVERIFY(gui.window->windowTitle() == QString("megainit"));
-
-    const QString damaged = gui.config.filePath("damaged.avr");
-    QFile file(damaged);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[param]\r\nxtal=16.0000\r\nmake=00\r\n");
-    file.close();
-    gui.answerer.Then([&](QWidget* w) { GuiDriver::TypeIntoFileDialog(w, damaged); });
-    gui.answerer.ThenPress(QMessageBox::Ok);
-    gui.ChooseSaveLoad(false);
-    QVERIFY(gui.answerer.Idle());
+    WriteFile(gui.config.filePath("damaged.avr"), "[param]\r\nxtal=16.0000\r\nmake=00\r\n");
+    const struct {
+      bool save;
+      const char* file;
+      const char* caption;
+      const char* reason;
+    } cases[] = {{true, "no-such-directory/x.avr", "保存设置", "x.avr"},
+                 {false, "damaged.avr", "加载设置", "\"make\""}};
+    for (const auto& c : cases) {
+      const QString path = gui.config.filePath(c.file);
+      gui.answerer.Then([&](QWidget* w) { GuiDriver::TypeIntoFileDialog(w, path); });
+      gui.answerer.ThenPress(QMessageBox::Ok);
+      gui.ChooseSaveLoad(c.save);
+      QVERIFY(gui.answerer.Idle());
+      QVERIFY(!gui.answerer.messages().empty());
+      QCOMPARE(gui.answerer.messages().back().caption, QString(c.caption));
+      QVERIFY2(gui.answerer.messages().back().text.contains(c.reason),
+               qPrintable(gui.answerer.messages().back().text));
+      QCOMPARE(gui.window->windowTitle().endsWith(c.file), !c.save);
+    }
     QCOMPARE(gui.answerer.messages().size(), size_t{2});
-    QVERIFY(gui.answerer.messages()[1].text.contains("make"));
-    // What could be applied was: the crystal.
+    // The damaged file's crystal came before its "make" and was applied.
     QCOMPARE(gui.MainList(MainDialog::kCrystalList)->currentText(), QString("16.0000"));
   }
 
