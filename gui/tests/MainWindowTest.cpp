@@ -81,6 +81,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(gui.MainList(MainDialog::kCrystalList)->currentText(), QString("8.0000"));
     QCOMPARE(gui.MainList(MainDialog::kSaveLoadList)->currentText(), QString("请选择功能....."));
     QCOMPARE(gui.MainList(MainDialog::kCrystalList)->count(), 19);
+    // The program's own icon, drawn from its SVG.
+    QVERIFY(!gui.window->windowIcon().pixmap(32).isNull());
     // Chinese text in a font that has it (SimSun, or the CJK font installed instead).
     for (const QFont& font : {gui.window->font(), gui.window->codeEdit().font()}) {
       const QFontInfo shown(font);
