@@ -200,6 +200,30 @@ class MainWindowTest : public QObject {
     QCOMPARE(RunCli({"generate", file.toStdString()}), shown);
   }
 
+  // The committed file with every page in use, loaded through the dialog: the window
+  // makes the committed sources, byte for byte, in both dialects.
+  void everyPageFromTheLoadDialogMakesTheCommittedSources() {
+    GuiDriver gui;
+    const QString fixture = QStringLiteral(MEGAINIT_TEST_DATA "/settings/every-page-m32.avr");
+    gui.answerer.Then([&](QWidget* w) { GuiDriver::TypeIntoFileDialog(w, fixture); });
+    gui.ChooseSaveLoad(false);
+    QVERIFY(gui.answerer.Idle());
+    QCOMPARE(gui.answerer.messages().size(), size_t{0});
+    QCOMPARE(gui.Tabs().size(), 13);  // every peripheral page between the two fixed tabs
+    QCOMPARE(gui.Tabs().front(), QString("功能选择"));
+    QCOMPARE(gui.Tabs().back(), QString("代码浏览"));
+    for (const char* dialect : {"GCC", "ICC"}) {
+      gui.Pick(gui.MainList(MainDialog::kCompilerList), dialect);
+      gui.Generate();
+      const QByteArray expected =
+          ReadFile(QStringLiteral(MEGAINIT_TEST_DATA "/expected/every-page-m32-") +
+                   QString(dialect).toLower() + ".c");
+      QVERIFY(!expected.isEmpty());
+      QCOMPARE(QByteArray::fromStdString(gui.model().code().CodeText()), expected);
+      QCOMPARE(CopiedCode(gui.window->codeEdit()), expected);
+    }
+  }
+
   void portQuestionAnsweredBothWays() {
     GuiDriver gui;
     gui.answerer.ThenPress(QMessageBox::No);
@@ -456,8 +480,8 @@ class MainWindowTest : public QObject {
   }
 
   // With MEGAINIT_SCREENSHOTS naming a directory: the window at its default size with
-  // each tab selected, the code view after generating every page, the file dialog, and
-  // each of the five pictures.
+  // each tab selected (every page in use, from the committed file), the code view after
+  // generating every page, the file dialog, and each of the five pictures.
   void screenshots() {
     const QString directory = qEnvironmentVariable("MEGAINIT_SCREENSHOTS");
     if (directory.isEmpty()) QSKIP("MEGAINIT_SCREENSHOTS is not set");
@@ -468,9 +492,11 @@ class MainWindowTest : public QObject {
     GuiDriver gui;
     // The pointer off the buttons, so they show their normal look.
     QTest::mouseMove(gui.window.get(), QPoint(2, gui.window->height() - 2));
-    for (int box : {1030, 1009, 1029, 1040, 1041, 1006, 1007, 1013, 1012, 1010, 1011}) {
-      gui.Tick(box);
-    }
+    // Every page in use and set up: the committed file that uses them all.
+    const QString fixture = QStringLiteral(MEGAINIT_TEST_DATA "/settings/every-page-m32.avr");
+    gui.answerer.Then([&](QWidget* w) { GuiDriver::TypeIntoFileDialog(w, fixture); });
+    gui.ChooseSaveLoad(false);
+    QVERIFY(gui.answerer.Idle());
     gui.ClickTabAt(0);
     gui.Click(gui.Page(PageId::kFunction, 1084));
     for (const QString& title : gui.Tabs()) {
