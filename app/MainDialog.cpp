@@ -3,8 +3,8 @@
 #include "app/SettingsFile.h"
 #include "codegen/GccTranslator.h"
 #include "codegen/IsrTranslator.h"
-#include "codegen/UserCode.h"
 #include "codegen/SourceAssembler.h"
+#include "codegen/UserCode.h"
 #include "core/Format.h"
 #include "settings/ConfigDirectory.h"
 #include "settings/RecentFileList.h"
@@ -182,13 +182,39 @@ void MainDialog::OnSaveLoadSelected() {
     FileDialogHost::Outcome outcome = fileDialogHost_->RunFileDialog(dialog);
     if (dialog.Finish(outcome.result, outcome.fullPath) == CPathDialog::kOk) {
       if (save) {
-        SaveSettings(*this, dialog.ChosenPath());
+        SaveChosenFile(dialog.ChosenPath());
       } else {
-        LoadSettingsFromDialog(*this, dialog.ChosenPath());
+        LoadChosenFile(dialog.ChosenPath());
       }
     }
   }
   Select(kSaveLoadList, 0);
+}
+
+// The user asked for this file: a failure is told, never passed over as a success.
+void MainDialog::SaveChosenFile(const std::string& path) {
+  std::string error;
+  if (!SaveSettings(*this, path, &error)) {
+    prompter().ShowMessage(Format("设置没有保存到\r%s\r%s", path.c_str(), error.c_str()),
+                           kSaveCaption);
+    return;
+  }
+  settingsPath_ = path;
+}
+
+void MainDialog::LoadChosenFile(const std::string& path) {
+  LoadReport report = LoadSettingsFromDialog(*this, path);
+  if (!report.fileRead) {
+    prompter().ShowMessage(
+        Format("设置文件没有加载:\r%s\r%s", path.c_str(), report.fileError.c_str()), kLoadCaption);
+    return;
+  }
+  settingsPath_ = path;
+  if (report.Complete()) return;
+  std::string text = Format("设置文件只加载了一部分:\r%s", path.c_str());
+  if (!report.makeApplied) text += "\r" + report.makeError;
+  for (const std::string& warning : report.warnings) text += "\r" + warning;
+  prompter().ShowMessage(text, kLoadCaption);
 }
 
 void MainDialog::Close() {

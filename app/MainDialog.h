@@ -61,6 +61,12 @@ class MainDialog : public Dialog, public PageMsgSink {
   void SetLoading(bool loading) { loading_ = loading; }
   bool IsLoading() const { return loading_; }
 
+  // The settings file last saved or loaded through the save/load list; empty before.
+  const std::string& SettingsPath() const { return settingsPath_; }
+  // The captions of what the save/load list tells when a file fails.
+  static constexpr const char* kSaveCaption = "保存设置";
+  static constexpr const char* kLoadCaption = "加载设置";
+
   const std::string& CurrentDevice() const { return currentDevice_; }
   // The crystal list's current item as MHz.
   double CrystalMhz() const;
@@ -79,6 +85,8 @@ class MainDialog : public Dialog, public PageMsgSink {
   void OnDeviceSelected();
   void AskForPorts();
   void OnSaveLoadSelected();
+  void SaveChosenFile(const std::string& path);
+  void LoadChosenFile(const std::string& path);
   CPathDialog& FileDialog(std::unique_ptr<CPathDialog>& dialog, CPathDialog::Variant variant);
 
   std::unique_ptr<FunctionPage> function_;
@@ -88,6 +96,7 @@ class MainDialog : public Dialog, public PageMsgSink {
   std::array<Page*, kPageCount> pages_{};
   PageTab tab_;
   std::string currentDevice_;
+  std::string settingsPath_;
   std::filesystem::path configDirectory_;
   FileDialogHost* fileDialogHost_ = nullptr;
   // Created on first use and kept, as the window keeps its two file dialogs.

@@ -17,7 +17,8 @@ inline constexpr const char* kLastConfigFileName = "last config.avr";
 // How many bytes of the crystal and device texts are read.
 inline constexpr std::size_t kSettingsTextLimit = 49;
 
-// What a load applied and what it left out, and why; the window shows none of it.
+// What a load applied and what it left out, and why: the save/load list tells the user
+// when a load is not complete, the command line prints it.
 struct LoadReport {
   bool fileRead = false;
   std::string fileError;  // why the file could not be read

@@ -6,10 +6,12 @@
 #include "check/PinClaims.h"
 #include "core/Format.h"
 #include "peripherals/port/PortPage.h"
+#include "peripherals/spi/SpiPage.h"
 #include "peripherals/timer1/Timer1Page.h"
 #include "peripherals/timer2/Timer2Page.h"
 #include "peripherals/timer8/Timer8Page.h"
 #include "peripherals/twi/TwiPage.h"
+#include "peripherals/usart/UsartPage.h"
 
 namespace megainit {
 namespace {
@@ -39,6 +41,8 @@ class Checker {
     }
     CheckConflicts(claims);
     CheckAsyncTimer2OnM8();
+    CheckSpiSlaveSelect();
+    CheckTwi();
     CheckFigures();
     return std::move(findings_);
   }
@@ -66,10 +70,14 @@ class Checker {
     std::string pin = PinText(c.pin);
     switch (c.need) {
       case PinNeed::kOutput:
+      case PinNeed::kOutputIf:
         if (!IsOutput(c.pin)) {
-          Add(FindingLevel::kError, "oc-pin-input", c.page, c.control,
-              Format("%s已设置为输出,但其引脚%s在PORT页为输入,波形不会出现在引脚上", name,
-                     pin.c_str()));
+          Add(c.need == PinNeed::kOutput ? FindingLevel::kError : FindingLevel::kWarning, c.code,
+              c.page, c.control,
+              Format(std::string(c.code) == "oc-pin-input"
+                         ? "%s已设置为输出,但其引脚%s在PORT页为输入,波形不会出现在引脚上"
+                         : "SPI的%s须为输出,但其引脚%s在PORT页为输入,信号不会出现在引脚上",
+                     name, pin.c_str()));
         }
         break;
       case PinNeed::kInput:
@@ -102,12 +110,58 @@ class Checker {
       bool drives = false;
       std::string names;
       for (const PinClaim* c : on) {
-        drives = drives || c->need == PinNeed::kOutput || c->need == PinNeed::kTaken;
+        drives = drives || c->need == PinNeed::kOutput || c->need == PinNeed::kOutputIf ||
+                 c->need == PinNeed::kTaken;
         if (!names.empty()) names += "、";
         names += Format("%s(%s)", PinFunctionName(c->function), Title(c->page));
       }
       Add(drives ? FindingLevel::kError : FindingLevel::kWarning, "pin-conflict", on[1]->page,
           on[1]->control, Format("引脚%s同时被%s使用", PinText(pin).c_str(), names.c_str()));
+    }
+  }
+
+  Page* InUse(PageId id) {
+    Page& page = dialog_.page(id);
+    return PageInUse(dialog_, id) && !page.IsPlaceholder() ? &page : nullptr;
+  }
+
+  // A master's SS that is an input must stay high: a low level there turns the master
+  // into a slave. Floating (no pull-up, no output) it may read low at any time.
+  void CheckSpiSlaveSelect() {
+    Page* spi = InUse(PageId::kSpi);
+    if (spi == nullptr || !portInUse_) return;
+    SpiSettings s = SpiSettings::Unpack(spi->SettingsRecord());
+    auto ss = PinOf(PinFunction::kSs, device_);
+    if (s.spiEnable == 0 || s.role == 0 || !ss || IsOutput(*ss) || HasPullUp(*ss)) return;
+    Add(FindingLevel::kWarning, "spi-ss-floating", PageId::kSpi, SpiPage::kMasterRadio,
+        Format("SPI主机的SS引脚%s在PORT页为输入且没有上拉,SS为低时主机会变为从机",
+               PinText(*ss).c_str()));
+  }
+
+  // SDA and SCL: driven low by the port until twi_init, or held up only by the weak
+  // internal pull-ups; and the data sheet's lowest TWBR for a master.
+  void CheckTwi() {
+    Page* twi = InUse(PageId::kTwi);
+    if (twi == nullptr) return;
+    TwiSettings s = TwiSettings::Unpack(twi->SettingsRecord());
+    if ((s.twbr & 0xFF) < 10) {
+      Add(FindingLevel::kWarning, "twi-twbr-low", PageId::kTwi, TwiPage::kResultLabel,
+          Format("TWBR为%d,主机模式下TWBR应不小于10", s.twbr & 0xFF));
+    }
+    if (s.twen == 0 || !portInUse_) return;
+    int pullUps = 0;
+    for (PinFunction f : {PinFunction::kScl, PinFunction::kSda}) {
+      PortPin pin = *PinOf(f, device_);
+      if (IsOutput(pin) && !Bit(PortSettings::kPortA, pin)) {
+        Add(FindingLevel::kWarning, "twi-pin-driven-low", PageId::kTwi, TwiPage::kEnableCheck,
+            Format("%s引脚%s在PORT页为输出低电平,twi_init之前总线被拉低", PinFunctionName(f),
+                   PinText(pin).c_str()));
+      }
+      pullUps += HasPullUp(pin) ? 1 : 0;
+    }
+    if (pullUps == 2) {
+      Add(FindingLevel::kInfo, "twi-internal-pullup", PageId::kTwi, TwiPage::kEnableCheck,
+          "SDA与SCL只靠内部上拉电阻(约20~50千欧),总线较慢或较长时请外接上拉电阻(如4.7千欧)");
     }
   }
 
@@ -159,6 +213,18 @@ class Checker {
       if (ShownError(page.Text(f.control), percent) && percent > 5.0) {
         Add(FindingLevel::kWarning, "figure-error", f.page, f.control,
             Format("能达到的最接近值与要求相差%.3f%%(超过5%%)", percent));
+      }
+    }
+    // A receiver tolerates about 2 % of baud-rate error in all; beyond 4.5 % frames fail.
+    Page* usart = InUse(PageId::kUsart);
+    double percent = 0;
+    if (usart != nullptr && ShownError(usart->Text(UsartPage::kBaudMessage), percent)) {
+      if (percent > 4.5) {
+        Add(FindingLevel::kError, "baud-error", PageId::kUsart, UsartPage::kBaudMessage,
+            Format("波特率误差%.2f%%超过4.5%%,通信会出错", percent));
+      } else if (percent > 2.0) {
+        Add(FindingLevel::kWarning, "baud-error", PageId::kUsart, UsartPage::kBaudMessage,
+            Format("波特率误差%.2f%%超过2%%,通信可能不可靠", percent));
       }
     }
   }

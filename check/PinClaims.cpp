@@ -5,12 +5,14 @@
 #include "peripherals/comparator/ComparatorCode.h"
 #include "peripherals/comparator/ComparatorPage.h"
 #include "peripherals/extint/ExtIntPage.h"
+#include "peripherals/spi/SpiPage.h"
 #include "peripherals/timer0/Timer0Page.h"
 #include "peripherals/timer1/Timer1Mode.h"
 #include "peripherals/timer1/Timer1Page.h"
 #include "peripherals/timer2/Timer2Page.h"
 #include "peripherals/timer8/Timer8Texts.h"
 #include "peripherals/twi/TwiPage.h"
+#include "peripherals/usart/UsartPage.h"
 
 namespace megainit {
 namespace {
@@ -19,9 +21,10 @@ class Claims {
  public:
   Claims(MainDialog& dialog, std::vector<PinClaim>& out) : dialog_(dialog), out_(out) {}
 
-  void Add(PinFunction function, PinNeed need, PageId page, int control) {
+  void Add(PinFunction function, PinNeed need, PageId page, int control,
+           const char* code = "oc-pin-input") {
     if (auto pin = PinOf(function, dialog_.CurrentDevice())) {
-      out_.push_back({function, *pin, need, page, control});
+      out_.push_back({function, *pin, need, page, control, code});
     }
   }
   const std::string& device() const { return dialog_.CurrentDevice(); }
@@ -135,6 +138,34 @@ void TwiClaims(MainDialog& dialog, Claims& claims) {
   claims.Add(PinFunction::kSda, PinNeed::kTaken, PageId::kTwi, TwiPage::kEnableCheck);
 }
 
+// An enabled SPI: the master drives SCK and MOSI through the port and reads MISO; the
+// slave's SCK, MOSI and SS are inputs whatever the port says, and it drives MISO only
+// where the port makes it an output. (SS of a master is a rule of its own.)
+void SpiClaims(MainDialog& dialog, Claims& claims) {
+  SpiSettings s = SpiSettings::Unpack(dialog.page(PageId::kSpi).SettingsRecord());
+  if (s.spiEnable == 0) return;
+  PageId spi = PageId::kSpi;
+  if (s.role != 0) {
+    claims.Add(PinFunction::kSck, PinNeed::kOutput, spi, SpiPage::kMasterRadio, "spi-pin-input");
+    claims.Add(PinFunction::kMosi, PinNeed::kOutput, spi, SpiPage::kMasterRadio, "spi-pin-input");
+    claims.Add(PinFunction::kMiso, PinNeed::kTaken, spi, SpiPage::kMasterRadio);
+    return;
+  }
+  claims.Add(PinFunction::kMiso, PinNeed::kOutputIf, spi, SpiPage::kSlaveRadio, "spi-pin-input");
+  for (PinFunction f : {PinFunction::kSck, PinFunction::kMosi, PinFunction::kSs}) {
+    claims.Add(f, PinNeed::kTaken, spi, SpiPage::kSlaveRadio);
+  }
+}
+
+// The receiver and transmitter take RXD and TXD over; synchronous mode uses XCK.
+void UsartClaims(MainDialog& dialog, Claims& claims) {
+  UsartSettings s = UsartSettings::Unpack(dialog.page(PageId::kUsart).SettingsRecord());
+  PageId usart = PageId::kUsart;
+  if (s.rxen != 0) claims.Add(PinFunction::kRxd, PinNeed::kTaken, usart, UsartPage::kRxenCheck);
+  if (s.txen != 0) claims.Add(PinFunction::kTxd, PinNeed::kTaken, usart, UsartPage::kTxenCheck);
+  if (s.mode != 0) claims.Add(PinFunction::kXck, PinNeed::kTaken, usart, UsartPage::kModeList);
+}
+
 struct PageClaims {
   PageId page;
   void (*collect)(MainDialog&, Claims&);
@@ -144,7 +175,8 @@ constexpr PageClaims kPageClaims[] = {
     {PageId::kTimer0, Timer0Claims}, {PageId::kTimer1, Timer1Claims},
     {PageId::kTimer2, Timer2Claims}, {PageId::kExtInt, ExtIntClaims},
     {PageId::kAdc, AdcClaims},       {PageId::kComparator, ComparatorClaims},
-    {PageId::kTwi, TwiClaims},
+    {PageId::kTwi, TwiClaims},       {PageId::kSpi, SpiClaims},
+    {PageId::kUsart, UsartClaims},
 };
 
 }  // namespace

@@ -10,10 +10,11 @@
 namespace megainit {
 
 enum class PinNeed {
-  kOutput,  // the page drives the pin through the port: its DDR bit must be 1
-  kInput,   // an external signal drives it: the port must not
-  kAnalog,  // an analog input: no output, no pull-up
-  kTaken,   // the peripheral takes the pin over whatever the port says
+  kOutput,    // the page drives the pin through the port: its DDR bit must be 1
+  kOutputIf,  // as kOutput, but a pin left as an input may be meant (a warning)
+  kInput,     // an external signal drives it: the port must not
+  kAnalog,    // an analog input: no output, no pull-up
+  kTaken,     // the peripheral takes the pin over whatever the port says
 };
 
 struct PinClaim {
@@ -21,7 +22,8 @@ struct PinClaim {
   PortPin pin;
   PinNeed need;
   PageId page;
-  int control;  // the control that made the claim
+  int control;                        // the control that made the claim
+  const char* code = "oc-pin-input";  // the finding when an output pin is an input
 };
 
 std::vector<PinClaim> CollectPinClaims(MainDialog& dialog);

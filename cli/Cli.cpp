@@ -8,7 +8,9 @@
 
 #include "app/MainDialog.h"
 #include "app/SettingsFile.h"
+#include "cli/CheckCommand.h"
 #include "cli/ConfigOptions.h"
+#include "cli/KeptUserCode.h"
 #include "cli/SettingsInput.h"
 #include "cli/ShowCommand.h"
 #include "cli/StreamPrompter.h"
@@ -24,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kCommands = "generate, show, save";
+constexpr const char* kCommands = "generate, show, save, check";
 constexpr const char* kMoreHelp = "Run with --help for more information.\n";
 
 // Flushes standard output; when that or an earlier write failed, says so with the
@@ -43,19 +45,33 @@ bool Flushed(std::ostream& out, std::ostream& err) {
 struct OutputOptions {
   std::string file;
   std::string encoding = "utf-8";
+  bool keepUserCode = false;
+  bool force = false;
 
   void Register(CLI::App& command) {
-    command.add_option("-o,--output", file, "write to FILE instead of standard output")
-        ->check(NotEmpty());
+    CLI::Option* output =
+        command.add_option("-o,--output", file, "write to FILE instead of standard output")
+            ->check(NotEmpty());
     command.add_option("--encoding", encoding, "encoding of the source")
         ->check(CLI::IsMember({"utf-8", "gbk"}, CLI::ignore_case));
+    CLI::Option* keep =
+        command
+            .add_flag("--keep-user-code", keepUserCode,
+                      "mark the places for the user's code and carry what FILE holds there "
+                      "into the new text")
+            ->needs(output);
+    command
+        .add_flag("--force", force,
+                  "with --keep-user-code: replace a FILE that has no markers (its code is lost)")
+        ->needs(keep);
   }
+  bool Gbk() const { return EqualsNoCase(encoding, "gbk"); }
 
   // Writes text in the chosen encoding; false (reported) when that fails. A file is
   // written as settings files are: whole or not at all.
   bool Write(const std::string& text, std::ostream& out, std::ostream& err) const {
     std::string bytes = text;
-    if (EqualsNoCase(encoding, "gbk") && !Utf8ToGbk(text, bytes)) {
+    if (Gbk() && !Utf8ToGbk(text, bytes)) {
       err << "megainit-cli: the text cannot be written in GBK\n";
       return false;
     }
@@ -95,9 +111,23 @@ int Generate(const std::string& settings, const ConfigOptions& config, const Out
   StreamPrompter prompter(err);
   MainDialog dialog(prompter);
   if (int status = Prepare(dialog, settings, config, err)) return status;
+  dialog.SetSourceOptions({config.IsrDialect(), output.keepUserCode});
   dialog.GenerateSource();
   if (prompter.Asked()) return 1;  // the PORT question: nothing was generated
-  return output.Write(dialog.code().CodeText(), out, err) ? 0 : 1;
+  std::string text = dialog.code().CodeText();
+  if (output.keepUserCode && !KeepUserCode(output.file, output.Gbk(), output.force, text, err)) {
+    return 1;
+  }
+  return output.Write(text, out, err) ? 0 : 1;
+}
+
+int Check(const std::string& settings, const ConfigOptions& config, std::ostream& out,
+          std::ostream& err) {
+  StreamPrompter prompter(err);
+  MainDialog dialog(prompter);
+  if (int status = Prepare(dialog, settings, config, err)) return status;
+  int status = PrintFindings(dialog, out);
+  return Flushed(out, err) ? status : 1;
 }
 
 int Show(const std::string& settings, const ConfigOptions& config, const std::string& title,
@@ -213,6 +243,15 @@ int Run(const std::vector<std::string>& args, std::istream& /*in*/, std::ostream
                  "start from the start-up settings instead of what OUTPUT holds")
       ->excludes(fromOption);
   saveConfig.Register(*save);
+
+  ConfigOptions checkConfig;
+  std::string checkSettings;
+  CLI::App* check = app.add_subcommand(
+      "check", "check the configuration against the pins, the PORT page and its own figures");
+  check->add_option("settings", checkSettings, "settings file (.avr) to load first")
+      ->check(NotEmpty());
+  checkConfig.Register(*check);
+  check->footer(kCheckHelp);
   // Set after the commands exist, so they do not inherit it: what the top level does not
   // understand is reported by name below.
   app.allow_extras();
@@ -236,6 +275,7 @@ int Run(const std::vector<std::string>& args, std::istream& /*in*/, std::ostream
   }
   if (generate->parsed()) return Generate(settings, config, output, out, err);
   if (show->parsed()) return Show(showSettings, showConfig, showTitle, out, err);
+  if (check->parsed()) return Check(checkSettings, checkConfig, out, err);
   return Save(saveFile, saveFrom, saveDefaults, saveConfig, err);
 }
 

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/PageAction.h"
 #include "cli/Validators.h"
 #include "core/Format.h"
 
@@ -33,8 +34,11 @@ void ConfigOptions::Register(CLI::App& command, bool withDialect) {
   command.add_option("--xtal", xtal, "crystal in MHz, as the crystal list selects it (8.0000)")
       ->check(NotEmpty());
   if (withDialect) {
-    command.add_option("--dialect", dialect, "C dialect of the source (not stored in settings)")
-        ->check(CLI::IsMember({"gcc", "icc"}, CLI::ignore_case));
+    command
+        .add_option("--dialect", dialect,
+                    "C dialect of the source: gcc, icc, or isr (avr-libc 2.x ISR() heads); not "
+                    "stored in settings")
+        ->check(CLI::IsMember({"gcc", "icc", "isr"}, CLI::ignore_case));
   }
   // One value per --use, its titles separated by commas: a settings file after it is
   // never taken for a title.
@@ -54,6 +58,17 @@ void ConfigOptions::Register(CLI::App& command, bool withDialect) {
           "pages to tick on the function-select page: tab titles, comma-separated")
       ->allow_extra_args(false)
       ->check(TitleList());
+  command
+      .add_option("--do", actions,
+                  "a user's action on a page, applied in order after the other options: "
+                  "'TITLE:select ID INDEX', 'TITLE:click ID', 'TITLE:type ID TEXT' or "
+                  "'TITLE:slide ID POSITION' (ids as show prints them)")
+      ->allow_extra_args(false)
+      ->check(NotEmpty());
+}
+
+bool ConfigOptions::IsrDialect() const {
+  return EqualsNoCase(dialect, "isr");
 }
 
 bool ConfigOptions::Apply(MainDialog& dialog, std::ostream& err) const {
@@ -72,6 +87,14 @@ bool ConfigOptions::Apply(MainDialog& dialog, std::ostream& err) const {
       return false;
     }
     if (!dialog.function().IsChecked(checkId)) dialog.function().UserClick(checkId);
+  }
+  for (const std::string& text : actions) {
+    PageAction action;
+    std::string error;
+    if (!ParsePageAction(text, action, error) || !ApplyPageAction(dialog, action, error)) {
+      err << "megainit-cli: --do '" << text << "': " << error << '\n';
+      return false;
+    }
   }
   return true;
 }

@@ -19,10 +19,14 @@ struct ConfigOptions {
   std::string xtal;
   std::string dialect = "gcc";
   std::vector<std::string> use;
+  std::vector<std::string> actions;  // --do, in order
+
+  bool IsrDialect() const;
 
   // withDialect false: a command that generates nothing takes no --dialect.
   void Register(CLI::App& command, bool withDialect = true);
-  // Applies the options; on a bad value writes the error to err and returns false.
+  // Applies the options (lists, boxes, then the page actions); on a bad value writes the
+  // error to err and returns false.
   bool Apply(MainDialog& dialog, std::ostream& err) const;
 };
 

@@ -1,6 +1,8 @@
 #include "codegen/GccTranslator.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "codegen/PragmaLines.h"
 #include "codegen/SourceAssembler.h"
@@ -65,48 +67,79 @@ int Atmega32Vector(int n, const std::string& device) {
   return n;
 }
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
-    text.replace(at, from.size(), to);
-    at += to.size();
+// Every occurrence of head + tail, found by its tail (rarer than the head's first
+// letter, so the text is searched fast), becomes with.
+void ReplaceAll(std::string& text, std::string_view head, std::string_view tail,
+                std::string_view with) {
+  for (std::size_t at = text.find(tail, head.size()); at != std::string::npos;
+       at = text.find(tail, at)) {
+    std::size_t start = at - head.size();
+    if (text.compare(start, head.size(), head) != 0) {
+      at += 1;
+      continue;
+    }
+    text.replace(start, head.size() + tail.size(), with);
+    at = start + with.size();
   }
 }
 
-// Comments out each pragma line and handler head and puts the SIGNAL head before "{".
-void RewriteHandlerHeads(std::string& text, const std::string& device) {
-  std::size_t at = text.find(kPragma);
+// The first blank of every line that begins with one becomes a TAB (in place: lines are
+// found by their line feed).
+void IndentWithTabs(std::string& text) {
+  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+    if (at > 0 && text[at - 1] == '\r' && at + 1 < text.size() && text[at + 1] == ' ') {
+      text[at + 1] = '\t';
+    }
+  }
+}
+
+// Appends text from `from` on to out, each pragma line and handler head commented out
+// and the SIGNAL head put before "{". One pass: the text is large and has many handlers.
+void AppendWithHandlerHeads(const std::string& text, std::size_t from, const std::string& device,
+                            std::string& out) {
+  std::size_t copied = from;
+  auto copyTo = [&](std::size_t end) {
+    out.append(text, copied, end - copied);
+    copied = end;
+  };
+  std::size_t at = text.find(kPragma, from);
   while (at != std::string::npos) {
-    text.insert(at, "//");
-    VectorNumberSpan span = FindVectorNumber(text, at);
-    if (!span.valid()) return;
+    copyTo(at);
+    out += "//";
+    // The number is searched for from 30 characters after the "//" just put in front.
+    VectorNumberSpan span = FindVectorNumber(text, at, 28);
+    if (!span.valid()) break;
     int index = Atmega32Vector(span.number, device) - 2;
     std::size_t headStart = span.end + 2;
-    text.insert(headStart, "//");
+    copyTo(std::min(headStart, text.size()));
+    out += "//";
     std::size_t headEnd = text.find("\r\n", headStart);
-    if (headEnd == std::string::npos) return;
-    std::size_t braceLine = headEnd + 2;
+    if (headEnd == std::string::npos) break;
+    copyTo(headEnd + 2);
     if (index >= 0 && index < static_cast<int>(kSignalTable.size())) {
-      text.insert(braceLine,
-                  std::string(SignalHead(static_cast<std::size_t>(index), device)) + "\r\n");
+      out += SignalHead(static_cast<std::size_t>(index), device);
+      out += "\r\n";
     }
     at = text.find(kPragma, headEnd);
   }
+  copyTo(text.size());
 }
 
 }  // namespace
 
 std::string TranslateToGcc(const std::string& iccText, const std::string& device) {
   std::size_t headLength = IccIncludeLines(device).size() + 8;  // with its four line ends
-  std::string text = headLength <= iccText.size() ? iccText.substr(headLength) : std::string();
-  RewriteHandlerHeads(text, device);
   const std::string include = kGccInclude;
-  text.insert(0, include);
-  ReplaceAll(text, "SEI()", "sei()");
-  ReplaceAll(text, "CLI()", "cli()");
-  ReplaceAll(text, "void main(void)", "int main(void)");
+  std::string text;
+  text.reserve(iccText.size() + iccText.size() / 8 + 1024);
+  text = include;
+  if (headLength <= iccText.size()) AppendWithHandlerHeads(iccText, headLength, device, text);
+  ReplaceAll(text, "SE", "I()", "sei()");
+  ReplaceAll(text, "CL", "I()", "cli()");
+  ReplaceAll(text, "void ", "main(void)", "int main(void)");
   std::size_t lastBrace = text.rfind('}');
   if (lastBrace != std::string::npos) text.insert(lastBrace, " return 0;\r\n");
-  ReplaceAll(text, "\r\n ", "\r\n\t");
+  IndentWithTabs(text);
   std::size_t uint = text.find("uint", include.size());
   if (uint != std::string::npos) {
     std::size_t lineEnd = text.find("\r\n", uint);

@@ -4,9 +4,9 @@
 
 namespace megainit {
 
-VectorNumberSpan FindVectorNumber(const std::string& text, std::size_t pragma) {
+VectorNumberSpan FindVectorNumber(const std::string& text, std::size_t pragma, std::size_t skip) {
   VectorNumberSpan span;
-  std::size_t colon = text.find(':', pragma + 30);
+  std::size_t colon = text.find(':', pragma + skip);
   if (colon == std::string::npos) return span;
   std::size_t end = text.find("\r\n", colon);
   if (end == std::string::npos) return span;

@@ -17,6 +17,9 @@ struct VectorNumberSpan {
   bool valid() const { return begin != std::string::npos; }
 };
 
-VectorNumberSpan FindVectorNumber(const std::string& text, std::size_t pragma);
+// skip: where the search for ":" starts, counted from pragma (30 as the pragma line
+// stands; 28 for a line whose rewrite puts "//" in front of it).
+VectorNumberSpan FindVectorNumber(const std::string& text, std::size_t pragma,
+                                  std::size_t skip = 30);
 
 }  // namespace megainit

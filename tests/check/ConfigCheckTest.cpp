@@ -8,9 +8,12 @@
 #include "peripherals/comparator/ComparatorPage.h"
 #include "peripherals/extint/ExtIntPage.h"
 #include "peripherals/port/PortPage.h"
+#include "peripherals/spi/SpiPage.h"
 #include "peripherals/timer0/Timer0Page.h"
 #include "peripherals/timer1/Timer1Page.h"
 #include "peripherals/timer2/Timer2Page.h"
+#include "peripherals/twi/TwiPage.h"
+#include "peripherals/usart/UsartPage.h"
 #include "support/Workbench.h"
 
 namespace megainit::test {
@@ -34,6 +37,10 @@ struct Config {
     auto reg = static_cast<PortSettings::Register>(PortSettings::kPortA + port);
     page(PageId::kPort).UserClick(PortPage::RowStart(reg) + 7 - bit);
   }
+  void Baud(const std::string& rate) {
+    bench.Use("串口通信");
+    page(PageId::kUsart).UserType(UsartPage::kBaudCombo, rate);
+  }
   void Timer0(int mode, int output, int clock) {
     bench.Use("Timer0");
     page(PageId::kTimer0).UserSelect(T8::kModeList, mode);
@@ -42,7 +49,7 @@ struct Config {
   }
 };
 
-constexpr int B = 1, D = 3;
+constexpr int B = 1, C = 2, D = 3;
 
 struct Case {
   const char* name;
@@ -187,6 +194,77 @@ const Case kCases[] = {
        c.page(PageId::kComparator).UserClick(ComparatorPage::kBandGapCheck);
      },
      "M16", "warning\tpin-conflict\t模拟比较器\t1007\t\n"},
+    // SPI master on the ATmega32: SCK (PB7) and MOSI (PB5) are outputs by the port only;
+    // SS (PB4) an input must not float.
+    {"spi_master_pins_input",
+     [](Config& c) {
+       c.bench.Use("SPI");
+       c.page(PageId::kSpi).UserClick(SpiPage::kEnableCheck);
+       c.page(PageId::kSpi).UserClick(SpiPage::kMasterRadio);
+       c.PullUp(B, 4);
+     },
+     "M32", "error\tspi-pin-input\tSPI\t1035\t\nerror\tspi-pin-input\tSPI\t1035\t\n"},
+    {"spi_master_ss_floating",
+     [](Config& c) {
+       c.bench.Use("SPI");
+       c.page(PageId::kSpi).UserClick(SpiPage::kEnableCheck);
+       c.page(PageId::kSpi).UserClick(SpiPage::kMasterRadio);
+       c.Output(B, 7);
+       c.Output(B, 5);
+     },
+     "M32", "warning\tspi-ss-floating\tSPI\t1035\t\n"},
+    {"spi_slave_miso_input",
+     [](Config& c) {
+       c.bench.Use("SPI");
+       c.page(PageId::kSpi).UserClick(SpiPage::kEnableCheck);
+       c.page(PageId::kSpi).UserClick(SpiPage::kSlaveRadio);
+     },
+     "M8", "warning\tspi-pin-input\tSPI\t1034\t\n"},
+    // SPI's MOSI is the ATmega8's OC2 (PB3): both drive it.
+    {"spi_mosi_on_oc2",
+     [](Config& c) {
+       c.bench.Use("SPI");
+       c.page(PageId::kSpi).UserClick(SpiPage::kEnableCheck);
+       c.page(PageId::kSpi).UserClick(SpiPage::kMasterRadio);
+       c.Output(B, 5);
+       c.Output(B, 3);
+       c.PullUp(B, 2);
+       c.bench.Use("Timer2");
+       c.page(PageId::kTimer2).UserSelect(T8::kOutputList, 2);
+     },
+     "M8", "error\tpin-conflict\tSPI\t1035\t\n"},
+    // TWI at 400 kHz from 8 MHz needs TWBR 2; SCL/SDA (PC0/PC1) driven low or pulled up
+    // only inside.
+    {"twi_fast_and_driven_low",
+     [](Config& c) {
+       c.bench.Use("TWI");
+       c.page(PageId::kTwi).UserType(TwiPage::kRateEdit, "400");
+       c.page(PageId::kTwi).UserClick(TwiPage::kEnableCheck);
+       c.Output(C, 0);
+     },
+     "M32", "warning\ttwi-twbr-low\tTWI\t1082\t\nwarning\ttwi-pin-driven-low\tTWI\t1008\t\n"},
+    {"twi_internal_pullups",
+     [](Config& c) {
+       c.bench.Use("TWI");
+       c.page(PageId::kTwi).UserType(TwiPage::kRateEdit, "100");
+       c.page(PageId::kTwi).UserClick(TwiPage::kEnableCheck);
+       c.PullUp(C, 0);
+       c.PullUp(C, 1);
+     },
+     "M32", "info\ttwi-internal-pullup\tTWI\t1008\t\n"},
+    {"twi_external_pullups",
+     [](Config& c) {
+       c.bench.Use("TWI");
+       c.page(PageId::kTwi).UserType(TwiPage::kRateEdit, "100");
+       c.page(PageId::kTwi).UserClick(TwiPage::kEnableCheck);
+     },
+     "M32", ""},
+    // 8 MHz: 19200 is 0.16 % off, 14400 2.12 %, 115200 8.51 %.
+    {"baud_close", [](Config& c) { c.Baud("19200"); }, "M32", ""},
+    {"baud_marginal", [](Config& c) { c.Baud("14400"); }, "M32",
+     "warning\tbaud-error\t串口通信\t1094\t\n"},
+    {"baud_wrong", [](Config& c) { c.Baud("115200"); }, "M32",
+     "error\tbaud-error\t串口通信\t1094\t\n"},
     {"no_port_page",
      [](Config& c) {
        c.bench.dialog.function().UserClick(RowOf(PageId::kPort).checkId);

@@ -56,12 +56,12 @@ TEST(GenerateCommandTest, BadArgumentsAreClearErrorsWithStatusTwo) {
       {{"generate", "--use", "代码浏览"}, "unknown page \"代码浏览\""},
       {{"generate", "--dialect", "pascal"}, "pascal"},
       // What is not understood is named, with the commands there are.
-      {{"frobnicate"}, "unknown command \"frobnicate\" (choose from: generate, show, save)"},
-      {{"gen", "--use", "PORT"}, "unknown command \"gen\" (choose from: generate, show, save)"},
+      {{"frobnicate"}, "unknown command \"frobnicate\" (choose from: generate, show, save, check)"},
+      {{"gen", "--use", "PORT"}, "unknown command \"gen\" (choose from: generate, show, save, check)"},
       {{"--bogus", "generate"},
-       "unknown option \"--bogus\" before the command (choose from: generate, show, save)"},
+       "unknown option \"--bogus\" before the command (choose from: generate, show, save, check)"},
       {{"generate", "--bogus"}, "--bogus"},
-      {{}, "a command is required (choose from: generate, show, save)"},
+      {{}, "a command is required (choose from: generate, show, save, check)"},
       // An empty text names nothing.
       {{"generate", "--use", "PORT", "--xtal", ""}, "--xtal: the value is empty"},
       {{"generate", "--use", "PORT", "--device", ""}, "--device: the value is empty"},

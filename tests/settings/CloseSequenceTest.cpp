@@ -40,6 +40,21 @@ TEST(CloseSequenceTest, TheConfigurationDirectoryIsCreatedWhenNeeded) {
             "[SaveFile]\r\n0=" + (dir / "cfg/megainit/last config.avr").string() + "\r\n");
 }
 
+// The close's own save tells nothing, and one that fails keeps the previous file whole.
+TEST(CloseSequenceTest, AFailedCloseSaveIsSilentAndKeepsThePreviousFile) {
+  TempDir dir;
+  const std::string previous = "[param]\r\nxtal=1.0000\r\n";
+  WriteBytes(dir / "last config.avr", previous);
+  std::filesystem::permissions(dir / "last config.avr", std::filesystem::perms::owner_read);
+  Workbench bench;
+  bench.dialog.SetConfigDirectory(dir.path());
+  bench.Use("PORT");
+  bench.dialog.Close();
+  EXPECT_FALSE(bench.dialog.IsRunning());
+  EXPECT_TRUE(bench.prompter.entries.empty());
+  EXPECT_EQ(ReadBytes(dir / "last config.avr"), previous);
+}
+
 TEST(CloseSequenceTest, StartUpFindsADirectoryUnlessOneIsGiven) {
   Workbench bench;
   EXPECT_FALSE(bench.dialog.ConfigDirectory().empty());

@@ -106,6 +106,65 @@ TEST_F(SaveLoadListTest, CancelChangesNothingAndTheSameDialogIsKept) {
   EXPECT_EQ(bench.dialog.Selection(MainDialog::kSaveLoadList), 0);
 }
 
+// A save or load the user asked for that fails is told, with the reason; a file that
+// could not be replaced keeps what it held.
+TEST_F(SaveLoadListTest, FailuresAreToldWithTheirReason) {
+  const std::string keep = "[param]\r\nxtal=1.0000\r\n";
+  WriteBytes(dir / "locked.avr", keep);
+  std::filesystem::permissions(dir / "locked.avr", std::filesystem::perms::owner_read);
+  WriteBytes(dir / "damaged.avr", "[param]\r\nxtal=16.0000\r\nmake=00\r\n");
+  struct Case {
+    int item;
+    std::string file;
+    const char* caption;
+    std::vector<std::string> told;  // parts of the message
+  } cases[] = {
+      {kSaveItem,
+       (dir / "no-such-dir" / "x.avr").string(),
+       "保存设置",
+       {"设置没有保存到", "x.avr"}},
+      {kSaveItem, (dir / "locked.avr").string(), "保存设置", {"locked.avr", "read-only"}},
+      {kLoadItem,
+       (dir / "missing.avr").string(),
+       "加载设置",
+       {"设置文件没有加载", "does not exist"}},
+      {kLoadItem, (dir / "damaged.avr").string(), "加载设置", {"只加载了一部分", "\"make\""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    bench.prompter.entries.clear();
+    files.user = [&c](CPathDialog&) { return FileDialogHost::Outcome{CPathDialog::kOk, c.file}; };
+    Pick(c.item);
+    ASSERT_EQ(bench.prompter.entries.size(), 1u);
+    EXPECT_EQ(bench.prompter.entries[0].caption, c.caption);
+    EXPECT_FALSE(bench.prompter.entries[0].question);
+    for (const std::string& part : c.told) {
+      EXPECT_NE(bench.prompter.entries[0].text.find(part), std::string::npos)
+          << bench.prompter.entries[0].text;
+    }
+  }
+  EXPECT_EQ(ReadBytes(dir / "locked.avr"), keep);
+  // What the damaged file held before its "make" was applied.
+  EXPECT_EQ(bench.dialog.SelectedText(MainDialog::kCrystalList), "16.0000");
+}
+
+TEST_F(SaveLoadListTest, TheFileLastSavedOrLoadedIsKept) {
+  EXPECT_EQ(bench.dialog.SettingsPath(), "");
+  files.user = [this](CPathDialog&) {
+    return FileDialogHost::Outcome{CPathDialog::kOk, (dir / "a").string()};
+  };
+  Pick(kSaveItem);
+  EXPECT_EQ(bench.dialog.SettingsPath(), (dir / "a.avr").string());
+  files.user = [this](CPathDialog&) {
+    return FileDialogHost::Outcome{CPathDialog::kOk, (dir / "missing.avr").string()};
+  };
+  Pick(kLoadItem);  // not read: the last file stays the one saved
+  EXPECT_EQ(bench.dialog.SettingsPath(), (dir / "a.avr").string());
+  bench.dialog.Close();  // the close sequence's own save is not the user's file
+  EXPECT_EQ(bench.dialog.SettingsPath(), (dir / "a.avr").string());
+  EXPECT_EQ(bench.prompter.entries.size(), 1u);
+}
+
 TEST(SaveLoadListWithoutDialogTest, PickOnlyResetsTheList) {
   Workbench bench;
   bench.dialog.UserSelect(MainDialog::kSaveLoadList, kSaveItem);

@@ -1,0 +1,111 @@
+#include "gui/CodeEdit.h"
+
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+
+#include "core/Encoding.h"
+#include "gui/ModelText.h"
+
+namespace megainit::gui {
+namespace {
+
+const char* const kUtf8Filter = "C 源文件, UTF-8 (*.c *.h)";
+const char* const kGbkFilter = "C 源文件, GBK (*.c *.h)";
+
+}  // namespace
+
+CodeEdit::CodeEdit(std::function<std::string()> source, QWidget* parent)
+    : QPlainTextEdit(parent), source_(std::move(source)) {
+  setReadOnly(true);
+  // Read-only, yet the caret moves and the keyboard selects, as in any text box.
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void CodeEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::SelectAll)) {
+    selectAll();
+    ensureCursorVisible();
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+QMimeData* CodeEdit::createMimeDataFromSelection() const {
+  auto* data = new QMimeData;
+  QString text = textCursor().selection().toPlainText();
+  text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  data->setText(text);
+  return data;
+}
+
+QMenu* CodeEdit::CreateCodeMenu() {
+  auto* menu = new QMenu(this);
+  QAction* copyAction = menu->addAction(QString::fromUtf8(kCopyText), this, &CodeEdit::copy);
+  copyAction->setEnabled(textCursor().hasSelection());
+  QAction* saveAction =
+      menu->addAction(QString::fromUtf8(kSaveAsText), this, &CodeEdit::AskAndSave);
+  saveAction->setEnabled(source_ && !source_().empty());
+  return menu;
+}
+
+void CodeEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = CreateCodeMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
+
+void CodeEdit::AskAndSave() {
+  QFileDialog dialog(window(), QStringLiteral("保存代码"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setNameFilters({QString::fromUtf8(kUtf8Filter), QString::fromUtf8(kGbkFilter)});
+  dialog.setDefaultSuffix(QStringLiteral("c"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const Encoding encoding = dialog.selectedNameFilter() == QString::fromUtf8(kGbkFilter)
+                                ? Encoding::kGbk
+                                : Encoding::kUtf8;
+  QString error;
+  if (!SaveSource(dialog.selectedFiles().first(), encoding, &error)) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("保存代码"), error, QMessageBox::Ok,
+                    window());
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    box.exec();
+  }
+}
+
+bool CodeEdit::SaveSource(const QString& path, Encoding encoding, QString* error) const {
+  std::string bytes = source_ ? source_() : std::string();
+  if (encoding == Encoding::kGbk) {
+    std::string gbk;
+    if (!Utf8ToGbk(bytes, gbk)) {
+      if (error != nullptr) *error = QStringLiteral("代码中有 GBK 无法表示的字符, 未保存。");
+      return false;
+    }
+    bytes = std::move(gbk);
+  }
+  // Written beside the target and renamed over it: a failure leaves the old file whole.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+          static_cast<qint64>(bytes.size()) ||
+      !file.commit()) {
+    if (error != nullptr) {
+      *error = QStringLiteral("无法保存 %1:\n%2").arg(path, file.errorString());
+    }
+    return false;
+  }
+  return true;
+}
+
+}  // namespace megainit::gui

@@ -1,0 +1,235 @@
+#include "gui/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "gui/CodeEdit.h"
+#include "gui/ControlBinder.h"
+#include "gui/DialogUnits.h"
+#include "gui/HoverButton.h"
+#include "gui/InterfaceSetup.h"
+#include "gui/ModelText.h"
+#include "gui/PageLayouts.h"
+#include "gui/PageTabView.h"
+#include "gui/PageView.h"
+#include "gui/PinPictureView.h"
+
+namespace megainit::gui {
+namespace {
+
+constexpr const char* kTitle = "megainit";
+
+// The window in dialog units: 389 x 290, the tab control 389 x 221 at (0, 1).
+constexpr int kWindowWidth = 389;
+constexpr int kTabTop = 1;
+constexpr int kTabHeight = 221;
+// The pin-diagram and the code view pages.
+constexpr int kPinPageWidth = 329;
+constexpr int kPinPageHeight = 190;
+constexpr int kCodePageWidth = 333;
+constexpr int kCodePageHeight = 191;
+
+}  // namespace
+
+MainWindow::MainWindow(const std::filesystem::path& configDirectory)
+    : model_(std::make_unique<MainDialog>(prompter_)) {
+  setWindowTitle(QString::fromUtf8(kTitle));
+  prompter_.SetOwner(this);
+  fileDialogs_.SetOwner(this);
+  model_->SetFileDialogHost(&fileDialogs_);
+  if (!configDirectory.empty()) model_->SetConfigDirectory(configDirectory);
+  model_->Initialize();
+
+  const DialogUnits du(font());
+  tabs_ = new PageTabView(model_->tab(), this);
+  tabs_->setObjectName(ObjectNameOf(1000));
+  tabs_->setMinimumSize(du.Size(kWindowWidth, kTabHeight));
+  connect(tabs_, &PageTabView::UserActed, this, &MainWindow::RefreshAll);
+  BuildPages();
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, du.Y(kTabTop), 0, 0);
+  column->setSpacing(0);
+  column->addWidget(tabs_, 1);
+  column->addWidget(BuildBottomStrip());
+  // A fixed size, the one the contents need: never smaller than the dialog-unit
+  // layout, larger where a page or a font needs more.
+  column->setSizeConstraint(QLayout::SetFixedSize);
+
+  RefreshAll();
+  // The page area takes the size of the largest page, whichever is shown.
+  tabs_->FitLargestPage();
+}
+
+MainWindow::~MainWindow() {
+  // The widgets outlive the models (Qt deletes them after these members): cut them off
+  // from the models first, so nothing a dying widget signals reaches a model.
+  const QList<ControlBinder*> binders = findChildren<ControlBinder*>();
+  qDeleteAll(binders);
+}
+
+void MainWindow::BuildPages() {
+  for (const PageRow& r : kPageTable) {
+    Page& page = model_->page(r.id);
+    if (r.id == PageId::kCode) {
+      auto* view = new QWidget;
+      auto* fill = new QVBoxLayout(view);
+      fill->setContentsMargins(0, 0, 0, 0);
+      codeEdit_ = new CodeEdit([this] { return model_->code().CodeText(); }, view);
+      codeEdit_->setObjectName(ObjectNameOf(CodePage::kCodeEdit));
+      codeEdit_->setFont(CodeFont());
+      codeEdit_->setTabStopDistance(codeEdit_->fontMetrics().horizontalAdvance(QLatin1Char(' ')) *
+                                    8);
+      const DialogUnits codeUnits(codeEdit_->font());
+      codeEdit_->setMinimumSize(codeUnits.Size(kCodePageWidth, kCodePageHeight));
+      fill->addWidget(codeEdit_);
+      codeBinder_ = new ControlBinder(page, *view, r.title, [this] { RefreshAll(); });
+      tabs_->AddPageView(&page, view);
+      continue;
+    }
+    if (r.id == PageId::kPin) {
+      pinView_ = new PinPictureView(model_->pin());
+      pinView_->setMinimumSize(DialogUnits(font()).Size(kPinPageWidth, kPinPageHeight));
+      tabs_->AddPageView(&page, pinView_);
+      continue;
+    }
+    auto* view = new PageView(
+        page, r.title, [id = r.id](QWidget& w) { SetUpPageLayout(id, w); },
+        [this] { RefreshAll(); });
+    pageViews_[r.id] = view;
+    tabs_->AddPageView(&page, view);
+  }
+}
+
+QWidget* MainWindow::BuildBottomStrip() {
+  const DialogUnits du(font());
+  auto* strip = new QWidget(this);
+  auto* grid = new QGridLayout(strip);
+  // Dialog-unit positions: labels from x 3, lists at x 62 (106 wide), "MHz" at 171,
+  // the buttons at 200 and 307 (79 x 53); list rows every 15 units from y 227.
+  grid->setContentsMargins(du.X(3), du.Y(227 - kTabTop - kTabHeight), du.X(3), du.Y(3));
+  grid->setHorizontalSpacing(du.X(3));
+  grid->setVerticalSpacing(0);
+  grid->setColumnMinimumWidth(0, du.X(62 - 3 - 3));
+  grid->setColumnMinimumWidth(1, du.X(106));
+  grid->setColumnMinimumWidth(2, du.X(13));
+  grid->setColumnMinimumWidth(3, du.X(200 - 184 - 6));
+  grid->setColumnMinimumWidth(5, du.X(307 - 279 - 6));
+  grid->setColumnStretch(3, 1);
+  grid->setColumnStretch(5, 1);
+
+  struct Row {
+    const char* label;
+    int list;
+  };
+  constexpr Row kRows[] = {{"编译器", MainDialog::kCompilerList},
+                           {"设备型号", MainDialog::kDeviceList},
+                           {"振荡频率", MainDialog::kCrystalList},
+                           {"保存/加载设置", MainDialog::kSaveLoadList}};
+  int row = 0;
+  for (const Row& r : kRows) {
+    auto* label = new QLabel(QString::fromUtf8(r.label), strip);
+    label->setAlignment(Qt::AlignCenter);
+    auto* list = new QComboBox(strip);
+    list->setObjectName(ObjectNameOf(r.list));
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    grid->setRowMinimumHeight(row, du.Y(15));
+    grid->addWidget(label, row, 0);
+    grid->addWidget(list, row, 1);
+    if (r.list == MainDialog::kCrystalList)
+      grid->addWidget(new QLabel(QStringLiteral("MHz")), row, 2);
+    ++row;
+  }
+
+  generateButton_ = new HoverButton(QStringLiteral("浏览代码"), strip);
+  generateButton_->setObjectName(ObjectNameOf(kGenerateButton));
+  closeButton_ = new HoverButton(QStringLiteral("关闭"), strip);
+  closeButton_->setObjectName(ObjectNameOf(kCloseButton));
+  for (HoverButton* b : {generateButton_, closeButton_}) b->setMinimumSize(du.Size(79, 53));
+  grid->addWidget(generateButton_, 0, 4, 4, 1, Qt::AlignVCenter);
+  grid->addWidget(closeButton_, 0, 6, 4, 1, Qt::AlignVCenter);
+
+  connect(generateButton_, &QPushButton::clicked, this, [this] {
+    model_->GenerateSource();
+    RefreshAll();
+  });
+  connect(closeButton_, &QPushButton::clicked, this, &MainWindow::RunCloseSequence);
+
+  mainBinder_ = new ControlBinder(*model_, *strip, "main window", [this] { RefreshAll(); });
+  return strip;
+}
+
+PageView* MainWindow::ViewOf(PageId page) const {
+  auto it = pageViews_.find(page);
+  return it == pageViews_.end() ? nullptr : it->second;
+}
+
+QWidget* MainWindow::MainControl(int id) const {
+  return mainBinder_->WidgetOf(id);
+}
+
+void MainWindow::RefreshAll() {
+  mainBinder_->Refresh();
+  for (auto& [id, view] : pageViews_) view->Refresh();
+  codeBinder_->Refresh();
+  pinView_->Refresh();
+  tabs_->Refresh();
+  UpdateTitle();
+}
+
+void MainWindow::UpdateTitle() {
+  // The settings file the configuration was last saved to or loaded from.
+  const std::string& path = model_->SettingsPath();
+  QString title = QString::fromUtf8(kTitle);
+  if (!path.empty()) title += QStringLiteral(" - ") + ToQt(path);
+  if (windowTitle() != title) setWindowTitle(title);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  // Keys from inside a page stop at the page area (PageTabView); these come from the
+  // main window's own controls.
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      // The cancel command.
+      RunCloseSequence();
+      event->accept();
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // Nothing: Enter must not end the program behind the user's back.
+      event->accept();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  RunCloseSequence();
+  event->accept();
+}
+
+void MainWindow::RunCloseSequence() {
+  if (closed_) return;
+  closed_ = true;
+  tabs_->hide();
+  hide();
+  model_->Close();
+  emit Closed();
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (painted_) return;
+  painted_ = true;
+  // After this paint has reached the screen.
+  QTimer::singleShot(0, this, &MainWindow::FirstShown);
+}
+
+}  // namespace megainit::gui

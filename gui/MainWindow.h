@@ -1,0 +1,86 @@
+// The one window of the program: the tab control with every page, the compiler,
+// device, crystal and save/load lists, and the buttons "浏览代码" and "关闭". The
+// behaviour is MainDialog's; this draws it and hands it the user's actions.
+#pragma once
+
+#include <QWidget>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "app/MainDialog.h"
+#include "gui/MessageBoxPrompter.h"
+#include "gui/PathDialogHost.h"
+
+namespace megainit::gui {
+
+class CodeEdit;
+class ControlBinder;
+class HoverButton;
+class PageTabView;
+class PageView;
+class PinPictureView;
+
+class MainWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kGenerateButton = 1019;
+  static constexpr int kCloseButton = 2;  // the cancel command
+
+  // configDirectory: where "last config.avr" and path.ini live; empty: the program's
+  // usual place. Throws BindError when a page's layout lacks one of its controls.
+  explicit MainWindow(const std::filesystem::path& configDirectory = {});
+  ~MainWindow() override;
+
+  // Redraws every widget from the models.
+  void RefreshAll();
+
+  MainDialog& model() { return *model_; }
+  PageTabView& tabs() const { return *tabs_; }
+  PageView* ViewOf(PageId page) const;
+  CodeEdit& codeEdit() const { return *codeEdit_; }
+  PinPictureView& pinView() const { return *pinView_; }
+  HoverButton& generateButton() const { return *generateButton_; }
+  HoverButton& closeButton() const { return *closeButton_; }
+  PathDialogHost& fileDialogs() { return fileDialogs_; }
+  // The widget of one of the main window's own lists.
+  QWidget* MainControl(int id) const;
+
+  // The close sequence ran: the window is hidden and the last configuration saved.
+  bool IsClosed() const { return closed_; }
+
+ signals:
+  // The window has been painted for the first time.
+  void FirstShown();
+  // The close sequence has run; the program is to end.
+  void Closed();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void BuildPages();
+  QWidget* BuildBottomStrip();
+  void RunCloseSequence();
+  void UpdateTitle();
+
+  MessageBoxPrompter prompter_;
+  std::unique_ptr<MainDialog> model_;
+  // Destroyed before the model its dialogs draw.
+  PathDialogHost fileDialogs_;
+  PageTabView* tabs_ = nullptr;
+  ControlBinder* mainBinder_ = nullptr;
+  std::map<PageId, PageView*> pageViews_;
+  CodeEdit* codeEdit_ = nullptr;
+  ControlBinder* codeBinder_ = nullptr;
+  PinPictureView* pinView_ = nullptr;
+  HoverButton* generateButton_ = nullptr;
+  HoverButton* closeButton_ = nullptr;
+  bool closed_ = false;
+  bool painted_ = false;
+};
+
+}  // namespace megainit::gui

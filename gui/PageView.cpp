@@ -1,0 +1,65 @@
+#include "gui/PageView.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QVariant>
+
+namespace megainit::gui {
+namespace {
+
+int CharsWidth(const QWidget& w, int chars) {
+  return w.fontMetrics().horizontalAdvance(QLatin1Char('x')) * chars;
+}
+
+}  // namespace
+
+PageView::PageView(Page& model, const std::string& title,
+                   const std::function<void(QWidget&)>& setUp,
+                   std::function<void()> afterUserAction, QWidget* parent)
+    : QWidget(parent) {
+  setUp(*this);
+  // Captions are plain text: "<取反,置1,置0>" is not markup.
+  for (QLabel* label : findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+  ApplyFormSizes(*this);
+  binder_ = new ControlBinder(model, *this, title, std::move(afterUserAction));
+  // A page whose model is not built yet shows its layout, greyed.
+  if (model.IsPlaceholder()) {
+    for (QWidget* w : binder_->UnboundWidgets()) w->setEnabled(false);
+  } else {
+    for (QWidget* w : binder_->UnboundWidgets()) {
+      qWarning("layout of \"%s\": %s stands for no control of the page", title.c_str(),
+               qPrintable(w->objectName()));
+    }
+  }
+}
+
+void PageView::ApplyFormSizes(QWidget& form) {
+  for (QWidget* w : form.findChildren<QWidget*>()) {
+    const QVariant lines = w->property("visibleLines");
+    const QVariant chars = w->property("visibleChars");
+    if (!lines.isValid() && !chars.isValid()) continue;
+    const int lineHeight = w->fontMetrics().lineSpacing();
+    if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
+      const int frame = text->frameWidth() * 2;
+      const int margin = static_cast<int>(text->document()->documentMargin() * 2);
+      if (lines.isValid()) text->setFixedHeight(lines.toInt() * lineHeight + frame + margin + 2);
+      if (chars.isValid()) text->setMinimumWidth(CharsWidth(*w, chars.toInt()) + frame + margin);
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+      const int frame = label->frameWidth() * 2;
+      if (lines.isValid()) label->setMinimumHeight(lines.toInt() * lineHeight + frame + 4);
+      if (chars.isValid()) label->setMinimumWidth(CharsWidth(*w, chars.toInt()) + frame);
+      // A box of several lines fills from the top, as its text grows.
+      if (lines.toInt() > 1) {
+        label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+      }
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      // Room for the text plus the box's frame and inner margins.
+      if (chars.isValid()) edit->setMinimumWidth(CharsWidth(*w, chars.toInt()) + 12);
+    }
+  }
+}
+
+}  // namespace megainit::gui

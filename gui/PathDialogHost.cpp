@@ -1,0 +1,28 @@
+#include "gui/PathDialogHost.h"
+
+#include "gui/PathFileDialog.h"
+
+namespace megainit::gui {
+
+PathDialogHost::PathDialogHost() = default;
+PathDialogHost::~PathDialogHost() = default;
+
+PathFileDialog& PathDialogHost::DialogFor(CPathDialog& dialog) {
+  auto& slot = dialogs_[&dialog];
+  if (!slot) {
+    QWidget* owner = dialog.variant() == CPathDialog::Variant::kSave ? owner_.data() : nullptr;
+    slot = std::make_unique<PathFileDialog>(dialog, owner);
+  }
+  return *slot;
+}
+
+FileDialogHost::Outcome PathDialogHost::RunFileDialog(CPathDialog& dialog) {
+  PathFileDialog& fileDialog = DialogFor(dialog);
+  Outcome outcome;
+  running_ = &fileDialog;
+  outcome.result = fileDialog.Run(outcome.fullPath);
+  running_ = nullptr;
+  return outcome;
+}
+
+}  // namespace megainit::gui

@@ -1,0 +1,110 @@
+#include "gui/PathFileDialog.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "gui/ControlBinder.h"
+#include "gui/DialogUnits.h"
+#include "gui/MessageBoxPrompter.h"
+#include "gui/ModelText.h"
+
+namespace megainit::gui {
+
+PathFileDialog::PathFileDialog(CPathDialog& model, QWidget* owner)
+    : QFileDialog(owner), model_(model) {
+  // The recent-files list lives inside the dialog, which only Qt's own dialog allows.
+  setOption(QFileDialog::DontUseNativeDialog);
+  const bool save = model.variant() == CPathDialog::Variant::kSave;
+  setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  setWindowTitle(save ? QStringLiteral("保存设置") : QStringLiteral("加载设置"));
+  // "墨禾设置文件 (*.avr)|*.avr||": one filter, no default extension of its own.
+  QString filter = ToQt(CPathDialog::kFilter);
+  setNameFilter(filter.section(QLatin1Char('|'), 0, 0));
+
+  auto* recent = new QWidget(this);
+  auto* column = new QVBoxLayout(recent);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto* hint = new QLabel(recent);
+  hint->setObjectName(ObjectNameOf(CPathDialog::kHintLabel));
+  auto* list = new QListWidget(recent);
+  list->setObjectName(ObjectNameOf(CPathDialog::kRecentList));
+  // Six paths tall; the files above take what room there is.
+  list->setFixedHeight(list->fontMetrics().lineSpacing() * 6 + list->frameWidth() * 2 + 4);
+  column->addWidget(hint);
+  column->addWidget(list);
+  if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+    const int row = grid->rowCount();
+    grid->addWidget(recent, row, 0, 1, grid->columnCount());
+    grid->setRowStretch(row, 0);
+  } else {
+    layout()->addWidget(recent);
+  }
+
+  resize(sizeHint().expandedTo(DialogUnits(font()).Size(400, 260)));
+  // The detail view's date column wide enough for a whole date and time.
+  if (auto* files = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    const QString sample = QLocale::system().toString(
+        QDateTime(QDate(2000, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat);
+    files->header()->resizeSection(3, files->fontMetrics().horizontalAdvance(sample) + 24);
+  }
+
+  binder_ = new ControlBinder(model_, *recent, "file dialog", [this] { binder_->Refresh(); });
+  connect(list, &QListWidget::itemDoubleClicked, this, [this] {
+    // A pick from the list ends the dialog at once; the model holds the path.
+    if (model_.OnListDoubleClick()) reject();
+  });
+}
+
+PathFileDialog::~PathFileDialog() = default;
+
+int PathFileDialog::Run(std::string& fullPath) {
+  model_.Open();
+  binder_->Refresh();
+  const int result = exec();
+  if (result != QDialog::Accepted || selectedFiles().isEmpty()) return CPathDialog::kCancel;
+  fullPath = FromQt(QDir::toNativeSeparators(selectedFiles().first()));
+  return CPathDialog::kOk;
+}
+
+QString PathFileDialog::SavedPath(const QString& typed) {
+  const QString extension = ToQt(CPathDialog::kExtension);
+  return typed.endsWith(extension, Qt::CaseInsensitive) ? typed : typed + extension;
+}
+
+void PathFileDialog::accept() {
+  // The dialog asks before it replaces the file typed; a name typed without ".avr"
+  // saves to another file, which is asked about here.
+  if (acceptMode() == QFileDialog::AcceptSave && !selectedFiles().isEmpty()) {
+    const QString typed = selectedFiles().first();
+    const QString saved = SavedPath(typed);
+    const QFileInfo typedInfo(typed);
+    if (saved != typed && !typedInfo.isDir() && QFileInfo::exists(saved)) {
+      QMessageBox box(QMessageBox::Warning, windowTitle(),
+                      QStringLiteral("%1 已存在。\n要替换它吗?").arg(QFileInfo(saved).fileName()),
+                      QMessageBox::Yes | QMessageBox::No, this);
+      box.button(QMessageBox::Yes)->setText(QString::fromUtf8(MessageBoxPrompter::kYesText));
+      box.button(QMessageBox::No)->setText(QString::fromUtf8(MessageBoxPrompter::kNoText));
+      box.setDefaultButton(QMessageBox::No);
+      if (box.exec() != QMessageBox::Yes) return;
+      // Asked once: the dialog's own question is about the name typed, which is not
+      // the file written.
+      setOption(QFileDialog::DontConfirmOverwrite, true);
+      QFileDialog::accept();
+      setOption(QFileDialog::DontConfirmOverwrite, false);
+      return;
+    }
+  }
+  QFileDialog::accept();
+}
+
+}  // namespace megainit::gui

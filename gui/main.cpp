@@ -1,0 +1,43 @@
+// megainit: the window in which the engineer configures the peripherals and gets the
+// initialisation source.
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "gui/ControlBinder.h"
+#include "gui/DisplayCheck.h"
+#include "gui/InterfaceSetup.h"
+#include "gui/MainWindow.h"
+
+int main(int argc, char** argv) {
+  // --exit-when-shown: end as soon as the window has been painted (start-up timing).
+  bool exitWhenShown = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--exit-when-shown") == 0) exitWhenShown = true;
+  }
+  if (!megainit::gui::HasDisplay()) {
+    std::fprintf(stderr,
+                 "megainit: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                 "megainit-cli generates the source without a window\n");
+    return 1;
+  }
+  QApplication app(argc, argv);
+  megainit::gui::SetUpInterface(app);
+  try {
+    megainit::gui::MainWindow window;
+    QObject::connect(&window, &megainit::gui::MainWindow::Closed, &app, &QApplication::quit);
+    if (exitWhenShown) {
+      QObject::connect(&window, &megainit::gui::MainWindow::FirstShown, &app, [] {
+        std::fputs("shown\n", stdout);
+        std::fflush(stdout);
+        QApplication::exit(0);
+      });
+    }
+    window.show();
+    return app.exec();
+  } catch (const megainit::gui::BindError& e) {
+    std::fprintf(stderr, "megainit: %s\n", e.what());
+    return 3;
+  }
+}
