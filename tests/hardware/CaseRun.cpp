@@ -184,6 +184,10 @@ void CompareTimings(const PreparedCase& job, const SimTrace& trace, const Writte
 }  // namespace
 
 std::string Finding::Text() const {
+  // The settings file, the source and the firmware as a whole are no page.
+  bool aboutPage = page != "settings" && page != "source" && page != "firmware";
+  if (!aboutPage)
+    return file + ": " + page + " " + what + ": wanted " + claimed + ", got " + observed;
   return file + ": " + page + " " + what + ": the page shows " + claimed + ", the chip " + observed;
 }
 
@@ -211,8 +215,8 @@ PreparedCase PrepareCase(const CorpusCase& made, const Headers& headers) {
   if (job.gcc != made.gccBeforeSave) {
     std::vector<ChangedLine> changed = ChangedLines(made.gccBeforeSave, job.gcc);
     Finding finding{file, "settings", "round trip",
-                    "\"" + changed.front().first + "\" as when it was saved",
-                    "\"" + changed.front().second + "\" after loading"};
+                    "\"" + changed.front().first + "\" as the saving window generated",
+                    "\"" + changed.front().second + "\" from the loaded file"};
     finding.known = KnownRoundTripChange(changed);
     job.findings.push_back(finding);
   }
