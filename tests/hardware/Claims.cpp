@@ -75,8 +75,13 @@ std::optional<ShownFigure> ReadFigure(const std::string& number, const std::stri
   for (auto [name, scale] : kTimes) {
     if (unit == name) return ShownFigure{value * scale, tolerance};
   }
+  // A rate known to within half a unit is a period known to within that much of the
+  // lower rate: the longer side of the period's interval.
+  double half = 0.5 * std::pow(10.0, -decimals);
   for (auto [name, scale] : kRates) {
-    if (unit == name) return ShownFigure{1.0 / (value * scale), tolerance};
+    if (unit == name && value > half) {
+      return ShownFigure{1.0 / (value * scale), half / (value - half)};
+    }
   }
   return std::nullopt;
 }

@@ -13,6 +13,8 @@
 
 namespace megainit::test {
 
+struct KnownFault;
+
 // Bits of one register the page says the firmware writes.
 struct RegisterClaim {
   std::string page;  // tab title
@@ -111,6 +113,8 @@ struct TimingClaim {
   int mode = 0, output = 0;    // the page's mode and output action
   int ocr = 0;
   std::string skip;  // why it is not measured; empty: measure it
+  // A fault filed or reported already that a mismatch of this claim would be.
+  const KnownFault* known = nullptr;
 };
 
 // A figure of the page's texts: its value (a time in seconds, a frequency as its period,

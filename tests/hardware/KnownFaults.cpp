@@ -14,6 +14,19 @@ const KnownFault kLoadRecomputes{
     "not filed, reported",
     "loading a timer record recomputes its count registers or clears FOC1A/FOC1B"};
 
+// The TWI page keeps the TWBR of its last search while the rate edit holds text that is
+// not a number (the rate shown then is that of the page's TWBR); the file keeps the last
+// rate read, and loading searches TWBR for it again.
+const KnownFault kTwiSearchesAgain{
+    "not filed, reported",
+    "loading a TWI record searches TWBR again for the last rate read; the saving page had "
+    "kept another TWBR while its rate edit held no number"};
+
+bool TwbrLine(const std::string& before, const std::string& after) {
+  static const std::regex kLine(R"(^\tTWBR = 0x[0-9A-F]{2}; //.*$)");
+  return std::regex_match(before, kLine) && std::regex_match(after, kLine);
+}
+
 bool CountLine(const std::string& before, const std::string& after) {
   // The timers' count, compare and capture registers in their init functions and the
   // reloads of the overflow stubs.
@@ -34,12 +47,22 @@ bool FocBitsOnly(const std::string& before, const std::string& after) {
 
 }  // namespace
 
+const KnownFault kSquareWaveWithReload{
+    "not filed, reported",
+    "normal mode, OCn toggling, TOIEn ticked: the reload keeps TCNTn above OCRn, so the pin "
+    "never toggles; the information box promises a square wave"};
+
 const KnownFault* KnownRoundTripChange(const std::vector<ChangedLine>& lines) {
   if (lines.empty()) return nullptr;
+  bool timers = false;
   for (const auto& [before, after] : lines) {
-    if (!CountLine(before, after) && !FocBitsOnly(before, after)) return nullptr;
+    if (CountLine(before, after) || FocBitsOnly(before, after)) {
+      timers = true;
+    } else if (!TwbrLine(before, after)) {
+      return nullptr;
+    }
   }
-  return &kLoadRecomputes;
+  return timers ? &kLoadRecomputes : &kTwiSearchesAgain;
 }
 
 }  // namespace megainit::test

@@ -1,7 +1,7 @@
 // megainit_simrun: runs a firmware ELF in simavr until its main loop is reached, then a
 // while longer, and prints what the firmware did as plain lines for the hardware suite:
 //
-//   mainloop CYCLE                   the first nop of main's loop, after init_devices ran
+//   mainloop CYCLE                   the nop of main's loop, after init_devices ran
 //   nomainloop CYCLE                 the budget ran out before that
 //   reg ADDR VALUE WRITES SET CLEAR  per I/O register: the last value the firmware wrote
 //                                    before the main loop, how often it wrote it, and the
@@ -243,29 +243,21 @@ bool ParseOptions(int argc, char** argv, Options& options) {
   return !options.firmware.empty() && !options.mcu.empty() && options.hz != 0;
 }
 
-// [start, end) of a function: from its symbol to the next symbol above it.
+// The first bytes of a function, found by its symbol. The symbol table also holds
+// absolute values (__EEPROM_REGION_LENGTH__ is 0x200 on the ATmega16) that may fall
+// inside a function, so a function's end is not taken from the next symbol.
 struct Range {
   std::uint32_t start = 0, end = 0;
   bool Holds(std::uint32_t pc) const { return pc >= start && pc < end; }
 };
 
-Range FunctionRange(const elf_firmware_t& firmware, const char* name) {
-  Range range;
-  bool found = false;
+Range FunctionStart(const elf_firmware_t& firmware, const char* name, std::uint32_t bytes) {
   for (std::uint32_t i = 0; i < firmware.symbolcount; ++i) {
     if (std::strcmp(firmware.symbol[i]->symbol, name) == 0) {
-      range.start = firmware.symbol[i]->addr;
-      found = true;
+      return {firmware.symbol[i]->addr, firmware.symbol[i]->addr + bytes};
     }
   }
-  if (!found) return {};
-  range.end = UINT32_MAX;
-  for (std::uint32_t i = 0; i < firmware.symbolcount; ++i) {
-    std::uint32_t addr = firmware.symbol[i]->addr;
-    if (addr > range.start && addr < range.end && addr < firmware.flashsize) range.end = addr;
-  }
-  if (range.end == UINT32_MAX) range.end = firmware.flashsize;
-  return range;
+  return {};
 }
 
 }  // namespace
@@ -304,8 +296,9 @@ int main(int argc, char** argv) {
   avr_load_firmware(avr, &firmware);
   avr->frequency = options.hz;
 
-  Range mainRange = FunctionRange(firmware, "main");
-  Range initRange = FunctionRange(firmware, "init_devices");
+  // main is its call of init_devices and its loop: a nop and a jump back.
+  Range mainRange = FunctionStart(firmware, "main", 16);
+  Range initRange = FunctionStart(firmware, "init_devices", 2);
   if (mainRange.end == 0) {
     std::fprintf(stderr, "%s has no main\n", options.firmware.c_str());
     return 3;
@@ -370,8 +363,10 @@ int main(int argc, char** argv) {
         }
         reachedOnce = true;
       }
-    } else if (pc == 0 && Admit("restart")) {
-      std::fprintf(out, "restart %llu\n", static_cast<unsigned long long>(avr->cycle));
+    } else if (pc == 0) {
+      if (Admit("restart")) {
+        std::fprintf(out, "restart %llu\n", static_cast<unsigned long long>(avr->cycle));
+      }
       inMainLoop = false;
       initEntered = initRange.end == 0;
     }

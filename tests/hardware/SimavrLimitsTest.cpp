@@ -218,7 +218,8 @@ TEST_F(SimavrLimits, Atmega8WatchdogFirstTimeOutOnly) {
 // --- the TCNT-write model the overflow check corrects for ---
 
 // simavr counts from the write and puts a written R at R·256/255 counts; with the
-// correction the interval from the write is a chip's (256 - R) counts.
+// correction the interval from the write is a chip's (256 - R) counts. Counting from the
+// write is kReloadRestartLimit: the raise-to-raise interval is longer by the latency.
 TEST_F(SimavrLimits, ReloadIntervalsFollowTheModel) {
   struct Case {
     int cs, divider, reload;

@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "hardware/HardwarePage.h"
+#include "hardware/KnownFaults.h"
 #include "hardware/SimavrLimits.h"
 
 namespace megainit::test {
@@ -128,6 +129,26 @@ std::vector<TimingClaim> Timings(const PageView& v, const Timer8& t) {
     claims.push_back(std::move(c));
   };
   std::string oc = "OC" + t.n;
+  if (mode == 0 && output == 1) {
+    // "      此时无论TCNTn与OCRn赋什么值都产生\r周期为%.3f us\r..." (FOCn clear): the pin
+    // toggles at every pass of OCRn, once in 256 counts.
+    if (auto period = ShownNumber(page.Text(kInfoBox), "都产生\r周期为([0-9.]+) us", 1e-6)) {
+      add(Figure::kTogglePeriod, oc + " toggle period (information box)", kInfoBox, *period, 1,
+          nullptr);
+      // With the overflow handler's reload above OCRn the counter never passes OCRn; at or
+      // below it, simavr's restart at the reload lengthens every period.
+      TimingClaim& toggle = claims.back();
+      if (page.IsChecked(kOverflowBox) && toggle.skip.empty()) {
+        if (setup.reload == 0xFF) {
+          toggle.skip = kReloadFfLimit;
+        } else if (setup.reload > setup.ocr) {
+          toggle.known = &kSquareWaveWithReload;
+        } else {
+          toggle.skip = kReloadRestartLimit;
+        }
+      }
+    }
+  }
   if (mode == 0) {
     if (std::optional<ShownFigure> time = ParseResultLine(page.Text(kResultLine))) {
       add(Figure::kOverflowInterval, "overflow interval", kResultLine, *time, 1, "_OVF");

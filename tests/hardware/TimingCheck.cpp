@@ -12,20 +12,28 @@ namespace {
 // few either way.
 constexpr double kJitterCycles = 5;
 constexpr double kEventLateness = 8;
+// Intervals shorter than this are finer than the events' lateness lets the harness time
+// (and simavr does not run a timer whose period is one cycle).
+constexpr double kShortestInterval = 32;
 // Handlers running this much of the time leave no turn to a handler of lower priority.
 constexpr double kBusyShare = 0.9;
 // The overflow after a reload, measured from the write, and the fall of a PWM output after
 // its rise: late by up to a cycle on average.
 constexpr double kRaiseLateness = 1.5;
 
+// The cycles at which a compare output turns to level; after a restart the output's
+// first level counts afresh.
 std::vector<std::uint64_t> Edges(const SimTrace& trace, char timer, char comp, bool level) {
   std::vector<std::uint64_t> edges;
   bool known = false, last = false;
+  std::uint64_t lastCycle = 0;
   for (const SimTrace::Output& o : trace.outputs) {
     if (o.timer != timer || o.comp != comp) continue;
+    if (known && !trace.SameRun(lastCycle, o.cycle)) known = false;
     if (o.level == level && (!known || last != level)) edges.push_back(o.cycle);
     known = true;
     last = o.level;
+    lastCycle = o.cycle;
   }
   return edges;
 }
@@ -106,6 +114,10 @@ TimingOutcome CheckTiming(const TimingClaim& claim, const SimTrace& trace, doubl
     outcome.reason = "the page claims no time to measure";
     return outcome;
   }
+  if (claim.seconds / claim.factor * hz < kShortestInterval) {
+    outcome.reason = kTooShortReason;
+    return outcome;
+  }
   std::vector<double> samples;
   std::string problem;
   // How far one interval may be off (cycles), and how far their mean, besides the claim's
@@ -177,6 +189,10 @@ TimingOutcome CheckTiming(const TimingClaim& claim, const SimTrace& trace, doubl
     }
   }
   outcome.samples = static_cast<int>(samples.size());
+  // Telescoping holds within one run: every restart brings its own lateness.
+  if (claim.kind != Figure::kOverflowInterval && claim.kind != Figure::kPwmHighTime) {
+    meanSlack *= static_cast<double>(1 + trace.restarts.size());
+  }
   if (samples.size() < minimum && handler && trace.BusyShare() > kBusyShare) {
     outcome.reason = kBusyReason;
     return outcome;

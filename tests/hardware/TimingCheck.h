@@ -19,6 +19,9 @@ inline constexpr const char* kBusyReason =
     "other interrupt handlers keep the chip busy and this one never gets its turn, on a chip "
     "as well";
 
+inline constexpr const char* kTooShortReason =
+    "an interval of fewer than 32 CPU cycles, finer than the simulated events can be timed";
+
 struct TimingOutcome {
   enum class Result { kMatched, kMismatch, kSkipped };
   Result result = Result::kSkipped;
