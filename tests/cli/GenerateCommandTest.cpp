@@ -57,7 +57,8 @@ TEST(GenerateCommandTest, BadArgumentsAreClearErrorsWithStatusTwo) {
       {{"generate", "--dialect", "pascal"}, "pascal"},
       // What is not understood is named, with the commands there are.
       {{"frobnicate"}, "unknown command \"frobnicate\" (choose from: generate, show, save, check)"},
-      {{"gen", "--use", "PORT"}, "unknown command \"gen\" (choose from: generate, show, save, check)"},
+      {{"gen", "--use", "PORT"},
+       "unknown command \"gen\" (choose from: generate, show, save, check)"},
       {{"--bogus", "generate"},
        "unknown option \"--bogus\" before the command (choose from: generate, show, save, check)"},
       {{"generate", "--bogus"}, "--bogus"},
