@@ -83,6 +83,15 @@ void ReplaceAll(std::string& text, std::string_view head, std::string_view tail,
   }
 }
 
+// "SEI()" becomes "sei()" and "CLI()" "cli()", in place and in one search for "I()".
+void LowerInterruptMacros(std::string& text) {
+  for (std::size_t at = text.find("I()", 2); at != std::string::npos;
+       at = text.find("I()", at + 3)) {
+    if (text.compare(at - 2, 2, "SE") != 0 && text.compare(at - 2, 2, "CL") != 0) continue;
+    for (std::size_t k = at - 2; k <= at; ++k) text[k] = static_cast<char>(text[k] - 'A' + 'a');
+  }
+}
+
 // The first blank of every line that begins with one becomes a TAB (in place: lines are
 // found by their line feed).
 void IndentWithTabs(std::string& text) {
@@ -134,8 +143,7 @@ std::string TranslateToGcc(const std::string& iccText, const std::string& device
   text.reserve(iccText.size() + iccText.size() / 8 + 1024);
   text = include;
   if (headLength <= iccText.size()) AppendWithHandlerHeads(iccText, headLength, device, text);
-  ReplaceAll(text, "SE", "I()", "sei()");
-  ReplaceAll(text, "CL", "I()", "cli()");
+  LowerInterruptMacros(text);
   ReplaceAll(text, "void ", "main(void)", "int main(void)");
   std::size_t lastBrace = text.rfind('}');
   if (lastBrace != std::string::npos) text.insert(lastBrace, " return 0;\r\n");

@@ -157,9 +157,13 @@ void Take(std::uint16_t addr) {
   if (!s.afterMainLoop) {
     w.value = s.value;
     (s.value & 0x80 ? w.lastBit7Set : w.lastBit7Clear) = s.value;
-  } else if (Admit("w" + std::to_string(addr))) {
-    std::fprintf(out, "write %02X %02X %llu\n", addr, s.value,
-                 static_cast<unsigned long long>(s.cycle));
+  } else {
+    std::string key = "w";
+    key += std::to_string(addr);  // "w" + ... trips GCC 12's -Wrestrict when optimised
+    if (Admit(key)) {
+      std::fprintf(out, "write %02X %02X %llu\n", addr, s.value,
+                   static_cast<unsigned long long>(s.cycle));
+    }
   }
 }
 

@@ -22,15 +22,19 @@ bool SimTrace::Entered(int vector) const {
 }
 
 double SimTrace::LongestHandler(int vector) const {
+  // A flag and a cycle rather than std::optional: GCC 12 sees the optional as maybe
+  // uninitialised when optimising for size.
   double longest = 0;
-  std::optional<std::uint64_t> entered;
+  bool inside = false;
+  std::uint64_t enteredAt = 0;
   for (const Interrupt& i : interrupts) {
     if (i.vector != vector || !i.running) continue;
     if (i.on) {
-      entered = i.cycle;
-    } else if (entered) {
-      longest = std::max(longest, static_cast<double>(i.cycle - *entered));
-      entered.reset();
+      inside = true;
+      enteredAt = i.cycle;
+    } else if (inside) {
+      longest = std::max(longest, static_cast<double>(i.cycle - enteredAt));
+      inside = false;
     }
   }
   return longest;
