@@ -118,7 +118,7 @@ void ExpectCodeMatchesPage(Workbench& bench, const std::string& context) {
 
 class Randomizer {
  public:
-  explicit Randomizer(unsigned seed) : random_(seed) {}
+  explicit Randomizer(unsigned stream) : random_(stream) {}
 
   int Below(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
 
@@ -166,13 +166,13 @@ const char* const kCrystals[] = {"1.0000",  "1.8432",  "4.9152", "8.0000",
 const char* const kDevices[] = {"M8", "M16", "M32"};
 
 TEST(AdcPropertyTest, CodeWritesWhatThePageShows) {
-  for (unsigned seed = 1; seed <= 6; ++seed) {
+  for (unsigned stream = 1; stream <= 6; ++stream) {
     Workbench bench;
     bench.Use("PORT");
     bench.Use("ADC");
     bench.PickDialect("ICC");
     Page& page = bench.dialog.page(PageId::kAdc);
-    Randomizer r(seed);
+    Randomizer r(stream);
     for (int step = 0; step < 150; ++step) {
       std::string action;
       switch (r.Below(9)) {
@@ -220,7 +220,7 @@ TEST(AdcPropertyTest, CodeWritesWhatThePageShows) {
           page.ApplySettingsRecord(r.Record().Pack());
           break;
       }
-      ExpectCodeMatchesPage(bench, Format("seed %u step %d: %s", seed, step, action.c_str()));
+      ExpectCodeMatchesPage(bench, Format("stream %u step %d: %s", stream, step, action.c_str()));
       if (testing::Test::HasFailure()) return;
     }
   }

@@ -40,13 +40,13 @@ void ExpectCodeMatchesPage(Workbench& bench, const std::string& context) {
 TEST(ComparatorPropertyTest, CodeWritesWhatThePageShows) {
   const int checks[] = {P::kDisableCheck, P::kBandGapCheck, P::kInterruptCheck,
                         P::kInputCaptureCheck};
-  for (unsigned seed = 1; seed <= 4; ++seed) {
+  for (unsigned stream = 1; stream <= 4; ++stream) {
     Workbench bench;
     bench.Use("PORT");
     bench.Use("模拟比较器");
     bench.PickDialect("ICC");
     Page& page = bench.dialog.page(PageId::kComparator);
-    std::mt19937 random(seed);
+    std::mt19937 random(stream);
     auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     auto field = [&](int items) {
       int kind = below(3);
@@ -78,7 +78,7 @@ TEST(ComparatorPropertyTest, CodeWritesWhatThePageShows) {
           break;
         }
       }
-      ExpectCodeMatchesPage(bench, Format("seed %u step %d: %s", seed, step, action.c_str()));
+      ExpectCodeMatchesPage(bench, Format("stream %u step %d: %s", stream, step, action.c_str()));
       if (testing::Test::HasFailure()) return;
     }
   }

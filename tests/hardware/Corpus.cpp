@@ -80,7 +80,7 @@ void RandomAction(Page& page, PageId id, Rng& rng) {
 }  // namespace
 
 CorpusCase Corpus::Make(int index) const {
-  Rng rng(seed_ * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(index));
+  Rng rng(stream_ * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(index));
   Workbench bench;
   MainDialog& dialog = bench.dialog;
   const std::vector<std::string> crystals = dialog.Get(MainDialog::kCrystalList).items;

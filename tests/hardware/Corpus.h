@@ -1,4 +1,4 @@
-// The seeded corpus: configurations a user can make, made by driving the main window
+// The reproducible corpus: configurations a user can make, made by driving the main window
 // and its pages with random user actions on enabled controls, and saved as .avr files
 // by the program itself.
 #pragma once
@@ -25,14 +25,14 @@ struct CorpusCase {
 
 class Corpus {
  public:
-  Corpus(std::uint64_t seed, std::filesystem::path dir) : seed_(seed), dir_(std::move(dir)) {}
+  Corpus(std::uint64_t stream, std::filesystem::path dir) : stream_(stream), dir_(std::move(dir)) {}
 
-  // The same seed and index always make the same case. Over consecutive indices the
+  // The same stream and index always make the same case. Over consecutive indices the
   // cases go through every device and every crystal.
   CorpusCase Make(int index) const;
 
  private:
-  std::uint64_t seed_;
+  std::uint64_t stream_;
   std::filesystem::path dir_;
 };
 

@@ -1,10 +1,10 @@
-// The seeded corpus on real tools: every configuration is saved by the program, loaded
+// The reproducible corpus on real tools: every configuration is saved by the program, loaded
 // back, generated in both dialects and compiled with avr-gcc; the GCC build runs in
 // simavr, and at the main loop the registers the firmware wrote are compared with what
 // the pages show, then the timing figures the pages claim are measured.
 //
-// MEGAINIT_HARDWARE_SEED, MEGAINIT_HARDWARE_CASES and MEGAINIT_HARDWARE_JOBS change the
-// seed (12), the number of cases (300) and the parallel jobs; MEGAINIT_HARDWARE_CASE=N
+// MEGAINIT_HARDWARE_STREAM, MEGAINIT_HARDWARE_CASES and MEGAINIT_HARDWARE_JOBS change the
+// stream (12), the number of cases (300) and the parallel jobs; MEGAINIT_HARDWARE_CASE=N
 // runs case N alone. The cases, their sources and firmware stay in the build tree
 // (tests/hardware/corpus), the figures beside them (figures.txt).
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ TEST(HardwareSuite, CorpusOnTheChip) {
     headers.emplace(device, AvrHeader(device));
     ASSERT_TRUE(headers.at(device).Loaded()) << "avr-libc's <avr/io.h> for " << device;
   }
-  const std::uint64_t seed = Setting("MEGAINIT_HARDWARE_SEED", 12);
+  const std::uint64_t stream = Setting("MEGAINIT_HARDWARE_STREAM", 12);
   const std::uint64_t cases = Setting("MEGAINIT_HARDWARE_CASES", 300);
   const std::uint64_t only = Setting("MEGAINIT_HARDWARE_CASE", UINT64_MAX);
   const unsigned jobs = static_cast<unsigned>(Setting(
@@ -46,7 +46,7 @@ TEST(HardwareSuite, CorpusOnTheChip) {
 
   // The pages are models of one window each: made and read on this thread; compiling and
   // simulating, which take the time, in parallel.
-  Corpus corpus(seed, dir);
+  Corpus corpus(stream, dir);
   std::vector<PreparedCase> prepared;
   for (std::uint64_t i = 0; i < cases; ++i) {
     if (only == UINT64_MAX || only == i) {
@@ -67,7 +67,7 @@ TEST(HardwareSuite, CorpusOnTheChip) {
 
   SuiteFigures figures;
   for (std::size_t i = 0; i < prepared.size(); ++i) figures.Add(prepared[i], results[i]);
-  std::string report = figures.Report(seed);
+  std::string report = figures.Report(stream);
   std::cout << report;
   std::ofstream(dir.parent_path() / "figures.txt") << report;
 

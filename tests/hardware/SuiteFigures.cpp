@@ -44,14 +44,14 @@ void SuiteFigures::Add(const PreparedCase& prepared, const CaseResult& r) {
   }
 }
 
-std::string SuiteFigures::Report(std::uint64_t seed) const {
+std::string SuiteFigures::Report(std::uint64_t stream) const {
   auto percent = [](double share) {
     char text[32];
     std::snprintf(text, sizeof text, "%.4f%%", share * 100);
     return std::string(text);
   };
   std::ostringstream out;
-  out << "hardware suite, seed " << seed << ": " << cases_ << " cases (";
+  out << "hardware suite, stream " << stream << ": " << cases_ << " cases (";
   const char* separator = "";
   for (auto& [device, n] : devices_) {
     out << separator << device << " " << n;

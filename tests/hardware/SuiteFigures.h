@@ -15,7 +15,7 @@ class SuiteFigures {
   void Add(const PreparedCase& prepared, const CaseResult& result);
 
   // The report the suite prints, one figure a line.
-  std::string Report(std::uint64_t seed) const;
+  std::string Report(std::uint64_t stream) const;
   const std::vector<const Finding*>& Failures() const { return failures_; }
   int Cases() const { return cases_; }
   int GccBuilt() const { return gcc_; }

@@ -1,5 +1,5 @@
 // Random user actions for property tests: each step runs one action picked at random,
-// then the check; the walk stops at the first failing step. Seeded, so every run walks
+// then the check; the walk stops at the first failing step. Reproducible, so every run walks
 // the same way and a failure names the step that broke.
 #pragma once
 
@@ -13,7 +13,7 @@ namespace megainit::test {
 
 class RandomWalk {
  public:
-  explicit RandomWalk(unsigned seed) : rng_(seed) {}
+  explicit RandomWalk(unsigned stream) : rng_(stream) {}
 
   // A whole number from low to high, both included.
   int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }

@@ -165,7 +165,7 @@ TEST_P(TwiProperty, PageAgreesWithItsCode) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TwiProperty, testing::Values(1u, 2u, 3u, 4u, 5u));
+INSTANTIATE_TEST_SUITE_P(Streams, TwiProperty, testing::Values(1u, 2u, 3u, 4u, 5u));
 
 }  // namespace
 }  // namespace megainit

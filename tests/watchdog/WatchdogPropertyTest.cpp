@@ -89,7 +89,7 @@ TEST_P(WatchdogProperty, PageAgreesWithItsCode) {
   EXPECT_TRUE(prompter.entries.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, WatchdogProperty, testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Streams, WatchdogProperty, testing::Values(1u, 2u, 3u));
 
 }  // namespace
 }  // namespace megainit
