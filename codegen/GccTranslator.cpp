@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 
+#include "codegen/AvrGccText.h"
 #include "codegen/PragmaLines.h"
 #include "codegen/SourceAssembler.h"
 
@@ -67,41 +67,6 @@ int Atmega32Vector(int n, const std::string& device) {
   return n;
 }
 
-// Every occurrence of head + tail, found by its tail (rarer than the head's first
-// letter, so the text is searched fast), becomes with.
-void ReplaceAll(std::string& text, std::string_view head, std::string_view tail,
-                std::string_view with) {
-  for (std::size_t at = text.find(tail, head.size()); at != std::string::npos;
-       at = text.find(tail, at)) {
-    std::size_t start = at - head.size();
-    if (text.compare(start, head.size(), head) != 0) {
-      at += 1;
-      continue;
-    }
-    text.replace(start, head.size() + tail.size(), with);
-    at = start + with.size();
-  }
-}
-
-// "SEI()" becomes "sei()" and "CLI()" "cli()", in place and in one search for "I()".
-void LowerInterruptMacros(std::string& text) {
-  for (std::size_t at = text.find("I()", 2); at != std::string::npos;
-       at = text.find("I()", at + 3)) {
-    if (text.compare(at - 2, 2, "SE") != 0 && text.compare(at - 2, 2, "CL") != 0) continue;
-    for (std::size_t k = at - 2; k <= at; ++k) text[k] = static_cast<char>(text[k] - 'A' + 'a');
-  }
-}
-
-// The first blank of every line that begins with one becomes a TAB (in place: lines are
-// found by their line feed).
-void IndentWithTabs(std::string& text) {
-  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
-    if (at > 0 && text[at - 1] == '\r' && at + 1 < text.size() && text[at + 1] == ' ') {
-      text[at + 1] = '\t';
-    }
-  }
-}
-
 // Appends text from `from` on to out, each pragma line and handler head commented out
 // and the SIGNAL head put before "{". One pass: the text is large and has many handlers.
 void AppendWithHandlerHeads(const std::string& text, std::size_t from, const std::string& device,
@@ -137,22 +102,13 @@ void AppendWithHandlerHeads(const std::string& text, std::size_t from, const std
 }  // namespace
 
 std::string TranslateToGcc(const std::string& iccText, const std::string& device) {
-  std::size_t headLength = IccIncludeLines(device).size() + 8;  // with its four line ends
+  std::size_t headLength = IccHeadLength(device);
   const std::string include = kGccInclude;
   std::string text;
   text.reserve(iccText.size() + iccText.size() / 8 + 1024);
   text = include;
   if (headLength <= iccText.size()) AppendWithHandlerHeads(iccText, headLength, device, text);
-  LowerInterruptMacros(text);
-  ReplaceAll(text, "void ", "main(void)", "int main(void)");
-  std::size_t lastBrace = text.rfind('}');
-  if (lastBrace != std::string::npos) text.insert(lastBrace, " return 0;\r\n");
-  IndentWithTabs(text);
-  std::size_t uint = text.find("uint", include.size());
-  if (uint != std::string::npos) {
-    std::size_t lineEnd = text.find("\r\n", uint);
-    if (lineEnd != std::string::npos) text.insert(lineEnd + 2, kAddedMacros);
-  }
+  FinishAvrGccText(text, include.size(), kAddedMacros);
   return text;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "codegen/AvrGccText.h"
 #include "codegen/PragmaLines.h"
 #include "codegen/SourceAssembler.h"
 
@@ -38,17 +39,11 @@ std::span<const char* const> VectorsOf(const std::string& device) {
   return kM32Vectors;
 }
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
-    text.replace(at, from.size(), to);
-    at += to.size();
-  }
-}
-
 // "#pragma interrupt_handler name:n\r\nvoid name(void)\r\n" becomes
 // "ISR(NAME_vect) //name\r\n".
-void RewriteHandlerHeads(std::string& text, const std::string& device) {
-  for (std::size_t at = text.find(kPragma); at != std::string::npos; at = text.find(kPragma, at)) {
+void RewriteHandlerHeads(std::string& text, std::size_t from, const std::string& device) {
+  for (std::size_t at = text.find(kPragma, from); at != std::string::npos;
+       at = text.find(kPragma, at)) {
     VectorNumberSpan span = FindVectorNumber(text, at);
     if (!span.valid()) return;
     std::size_t headEnd = text.find("\r\n", span.end + 2);
@@ -75,22 +70,12 @@ std::string IsrVectorName(int vector, const std::string& device) {
 }
 
 std::string TranslateToIsr(const std::string& iccText, const std::string& device) {
-  std::size_t headLength = IccIncludeLines(device).size() + 8;  // with its four line ends
-  std::string text = headLength <= iccText.size() ? iccText.substr(headLength) : std::string();
-  RewriteHandlerHeads(text, device);
+  std::size_t headLength = IccHeadLength(device);
   const std::string include = kInclude;
-  text.insert(0, include);
-  ReplaceAll(text, "SEI()", "sei()");
-  ReplaceAll(text, "CLI()", "cli()");
-  ReplaceAll(text, "void main(void)", "int main(void)");
-  std::size_t lastBrace = text.rfind('}');
-  if (lastBrace != std::string::npos) text.insert(lastBrace, " return 0;\r\n");
-  ReplaceAll(text, "\r\n ", "\r\n\t");
-  std::size_t uint = text.find("#define uint", include.size());
-  if (uint != std::string::npos) {
-    std::size_t lineEnd = text.find("\r\n", uint);
-    if (lineEnd != std::string::npos) text.insert(lineEnd + 2, kAddedMacros);
-  }
+  std::string text = include;
+  if (headLength <= iccText.size()) text.append(iccText, headLength);
+  RewriteHandlerHeads(text, include.size(), device);
+  FinishAvrGccText(text, include.size(), kAddedMacros);
   return text;
 }
 
