@@ -45,6 +45,7 @@ void WriteSettings(MainDialog& dialog, IniDocument& ini) {
   for (PageId id : SettingsWriteOrder()) {
     Page& page = dialog.page(id);
     if (page.IsPlaceholder()) continue;
+    page.CommitTyping();
     ini.SetStruct(kSettingsSection, RowOf(id).settingsKey, page.SettingsRecord());
   }
 }

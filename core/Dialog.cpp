@@ -130,10 +130,22 @@ void Dialog::SetCheck(int id, bool checked) {
   Mutable(id).checked = checked;
 }
 
+namespace {
+
+// A combo box's list selection is the item its edit reads as, or none: the text is what
+// the combo holds, so a text written back on loading selects what the user's typing did.
+void SelectItemOfText(Control& c) {
+  auto item = std::find(c.items.begin(), c.items.end(), c.text);
+  c.selection = item == c.items.end() ? -1 : static_cast<int>(item - c.items.begin());
+}
+
+}  // namespace
+
 void Dialog::SetText(int id, std::string text) {
   Control& c = Mutable(id);
   if (c.text == text) return;
   c.text = std::move(text);
+  if (c.kind == ControlKind::ListBox && c.editable) SelectItemOfText(c);
   if (c.kind != ControlKind::Edit) return;
   std::size_t at = index_.at(id);
   if (!batches_.empty() && !batches_.back().running) {
@@ -211,6 +223,7 @@ void Dialog::UserType(int id, std::string text) {
     // Only typing into a combo box's edit notifies (the program's writes do not).
     if (c.text == text) return;
     c.text = std::move(text);
+    SelectItemOfText(c);
     Handler handler = handlers_[index_.at(id)].change;
     Fire(handler);
     return;

@@ -8,7 +8,8 @@
 //   it handles re-enters itself; that is real behaviour.
 // - A combo box (an editable list) notifies its change handler only when the user types
 //   into its edit; the program's writes of that text fire nothing. Selecting an item,
-//   by the program or the user, puts the item's text into the edit.
+//   by the program or the user, puts the item's text into the edit; any text written
+//   into the edit, typed or not, selects the item that reads exactly as it, or none.
 // - A Batch (showing the page state) collects the edits whose text it changed; when it
 //   ends, their change handlers run once each, in control order. A batch started
 //   inside one of those handlers is a batch of its own: it runs only its own list, and

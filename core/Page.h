@@ -25,6 +25,9 @@ class Page : public Dialog {
   virtual std::size_t SettingsSize() const { return 0; }
   virtual Bytes SettingsRecord() { return {}; }  // reads the controls first
   virtual void ApplySettingsRecord(std::span<const std::uint8_t> /*record*/) {}
+  // Before the record is saved: the user's typing counts as finished, so every edit shows
+  // what the record holds and the page what a load of that record shows.
+  virtual void CommitTyping() {}
 
   // The page's source fragment, from its current record.
   virtual CodeFragment GenerateCode(const std::string& /*device*/) { return {}; }

@@ -150,6 +150,11 @@ void AdcPage::ReadControls() {
   startConversion_ = IsChecked(kStartCheck) ? 1 : 0;
 }
 
+void AdcPage::CommitTyping() {
+  ReadControls();
+  SetText(kVoltageEdit, FormatEditNumber(voltage_));
+}
+
 void AdcPage::ShowChecksAndVoltage() {
   Batch batch(*this);
   SetCheck(kAutoTriggerCheck, autoTrigger_ != 0);

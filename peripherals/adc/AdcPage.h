@@ -35,6 +35,7 @@ class AdcPage : public RecordPage<AdcSettings> {
   explicit AdcPage(Prompter& prompter);
 
   void Create() override;
+  void CommitTyping() override;
   AdcSettings GetSettings() override;
   void SetSettings(const AdcSettings& settings) override;
   void OnCrystalChanged(double mhz) override;

@@ -47,10 +47,9 @@ Timer0Page::Timer0Page(Prompter& prompter) : RecordPage(prompter, Timer0Layout()
 // The T0 pin's frequency is unknown here: no figure can be computed.
 void Timer0Page::ShowPinClock(std::string& info) {
   info = "由T0引脚输入的频率决定";
-  if (IsPwmMode(mode_)) {
-    SetText(kPwmBox, "\rPWM 频率不确定");
-    SetText(kDutyLine, kPwmUnknownDutyText);
-  }
+  // The duty line follows (Timer8Page::UpdateDutyText). Outside the PWM modes the box
+  // says so, as for a divided clock, not what the clock before left there.
+  SetText(kPwmBox, IsPwmMode(mode_) ? "\rPWM 频率不确定" : kPwmUnusedBoxText);
 }
 
 std::string Timer0Page::SquareWaveText(const SquareWave& wave) const {
@@ -82,7 +81,8 @@ void Timer0Page::SetSettings(const Timer0Settings& s) {
   Action action(*this);
   TakeSharedFields(s);
   Select(kUnitList, s.unit);
-  ShowState();
+  SetPos(kDutySlider, s.sliderPosition);
+  ShowRecordValues();
   Select(kUnitList, s.unit);
   Select(kClockList, s.clockSource);
   Select(kModeList, s.mode);
@@ -105,6 +105,7 @@ void Timer0Page::OnCrystalChanged(double mhz) {
 void Timer0Page::OnDeviceChanged(const std::string& device) {
   Action action(*this);
   bool m8 = device == "M8";
+  m8_ = m8;
   if (m8) {
     Select(kModeList, 0);
     Select(kOutputList, 0);

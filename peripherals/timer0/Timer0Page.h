@@ -30,9 +30,12 @@ class Timer0Page : public RecordPage<Timer0Settings, Timer8Page> {
 
  private:
   bool IsPinClock(int source) const override { return source == 6 || source == 7; }
+  bool HasForceCompare() const override { return !m8_; }
   void ShowPinClock(std::string& info) override;
   std::string SquareWaveText(const SquareWave& wave) const override;
   std::string CtcRangeText(const CtcRange& range) const override;
+
+  bool m8_ = false;  // the device is the ATmega8
 };
 
 }  // namespace megainit

@@ -164,4 +164,12 @@ double Clock::FixedTopPwmPeriod(int mode) const {
   return (n_ * steps) * 1000000.0 / x_;
 }
 
+double Clock::VariableTopPwmPeriod(int mode, int top) const {
+  if (!Known()) return 0;
+  double hz = -1;
+  if (mode >= 8 && mode <= 11) hz = PhaseCorrectFrequency(top);
+  if (mode == 14 || mode == 15) hz = FastPwmFrequency(top);
+  return hz > 0 ? 1000000 / hz : 0;
+}
+
 }  // namespace megainit::timer1

@@ -60,6 +60,9 @@ class Clock {
   // The period in microseconds of the PWM modes with a TOP of 0xFF, 0x1FF or 0x3FF; 0
   // for the other modes.
   double FixedTopPwmPeriod(int mode) const;
+  // The PWM period in microseconds of a variable-TOP PWM mode (8-11, 14, 15) with that
+  // TOP; 0 for the other modes or a TOP that gives none.
+  double VariableTopPwmPeriod(int mode, int top) const;
 
  private:
   double Ratio(long long denominator) const;

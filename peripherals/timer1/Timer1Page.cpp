@@ -251,7 +251,8 @@ void Timer1Page::OnModeChanged() {
 void Timer1Page::FillOutputLists(OutputGroup group) {
   SetItems(kOutputAList, OutputItems(group, 'A'));
   SetItems(kOutputBList, OutputItems(group, 'B'));
-  if (group != OutputGroup::kNonPwm) {
+  bool strobes = group == OutputGroup::kNonPwm;
+  if (!strobes) {
     // The force-compare bits must be 0 in the PWM modes. Take what the user ticked or
     // typed since the last reading first, or showing the state would undo it.
     ReadControls();
@@ -259,6 +260,10 @@ void Timer1Page::FillOutputLists(OutputGroup group) {
     foc1b_ = 0;
     ShowState();
   }
+  // FOC1A/FOC1B strobe a compare match in the non-PWM modes only: elsewhere they cannot be
+  // ticked, as on the 8-bit timers.
+  Enable(kFoc1aCheck, strobes);
+  Enable(kFoc1bCheck, strobes);
   Select(kOutputAList, outputA_);
   Select(kOutputBList, outputB_);
   if (HasPrescaledClock()) {
@@ -293,7 +298,11 @@ void Timer1Page::Recalculate() {
     return;
   }
   if (!(timeValue_ > 0) || !timer1::IsUnit(storedUnit_)) {
-    // No search: the registers keep their counts, the sliders follow the mode.
+    // No search: the registers keep their counts, the sliders follow the mode, and the
+    // PWM period is that of the TOP the registers hold, not of a search made before.
+    if (int top = TopRegister(); top >= 0) {
+      pwmPeriod_ = clock().VariableTopPwmPeriod(mode_, top);
+    }
     bool empty = timeValue_ == 0 || !timer1::IsUnit(storedUnit_);
     SetText(kResultLine, empty ? "" : kOutOfRangeText);
     EnableSliders(mode_);
@@ -312,6 +321,13 @@ std::string Timer1Page::ResultLine(const timer1::NearestCount& found) const {
   if (!timer1::IsMode(mode_)) return kNoModeResultText;
   if (!std::isfinite(found.achieved) || !std::isfinite(found.error)) return kOutOfRangeText;
   return timer1::ResultLineText(storedUnit_, found.achieved, found.error);
+}
+
+int Timer1Page::TopRegister() const {
+  Register r = timer1::HasTopInOcr1a(mode_) ? kOcr1a : timer1::HasTopInIcr1(mode_) ? kIcr1
+                                                                                   : kRegisterCount;
+  if (r == kRegisterCount) return -1;
+  return ((registers_[r].high & 0xFF) << 8) | (registers_[r].low & 0xFF);
 }
 
 void Timer1Page::ApplyCount(int n) {
@@ -385,12 +401,20 @@ void Timer1Page::UpdateDutyTexts() {
   SetText(kDutyBox, a + b);
 }
 
-// A text that ends in a decimal point is left alone until a digit follows.
+// A text that ends in a decimal point is left alone until a digit follows. A time of 0
+// runs the recalculation too, which empties the result line: it never describes a value
+// the edit no longer holds.
 void Timer1Page::OnTimeEdited() {
   const std::string& text = Text(kTimeEdit);
-  if (text.empty() || text.back() == '.') return;
+  if (takingRecord_ || text.empty() || text.back() == '.') return;
   ReadControls();
-  if (timeValue_ != 0) Recalculate();
+  Recalculate();
+}
+
+void Timer1Page::CommitTyping() {
+  Action action(*this);
+  ReadControls();
+  ShowState();
 }
 
 void Timer1Page::OnSliderMoved() {
@@ -459,7 +483,11 @@ void Timer1Page::SetSettings(const Timer1Settings& s) {
   foc1b_ = s.foc1b;
   // An edit cannot show a value that is not a number: such a file holds no wanted time.
   timeValue_ = std::isfinite(s.timeValue) ? s.timeValue : 0.0;
+  // The time edit's handler waits: run now, it would search with the mode, the clock and
+  // the sliders the page showed before the load, and overwrite the record's registers.
+  takingRecord_ = true;
   ShowState();
+  takingRecord_ = false;
   Select(kClockList, s.clockSource);
   Select(kModeList, s.mode);
   OnClockSourceChanged();

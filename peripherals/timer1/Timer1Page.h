@@ -51,6 +51,7 @@ class Timer1Page : public RecordPage<Timer1Settings> {
   explicit Timer1Page(Prompter& prompter);
 
   void Create() override;
+  void CommitTyping() override;
   Timer1Settings GetSettings() override;
   void SetSettings(const Timer1Settings& settings) override;
   void OnCrystalChanged(double mhz) override;
@@ -96,6 +97,8 @@ class Timer1Page : public RecordPage<Timer1Settings> {
   void ShowState();
   void ReadTimeValue();
 
+  // The value of the register that holds TOP in the current mode, -1 for none.
+  int TopRegister() const;
   // A register and its two edits always change together.
   void SetRegister(Register r, int value);
   void SetRegisterBytes(Register r, int high, int low);
@@ -130,6 +133,7 @@ class Timer1Page : public RecordPage<Timer1Settings> {
   double pwmPeriod_ = 0;  // microseconds
 
   int actionDepth_ = 0;
+  bool takingRecord_ = false;  // SetSettings shows the record's values
   std::optional<std::string> reportedTimeText_;  // in this action
 };
 

@@ -108,7 +108,7 @@ void Timer2Page::OnAsyncClicked() {
 }
 
 void Timer2Page::OnToscEdited() {
-  if (async_ == 0) return;
+  if (async_ == 0 || TakingRecord()) return;
   const std::string& text = Text(kToscEdit);
   if (text.empty()) {
     toscFrequency_ = 1.0;  // the edit stays empty
@@ -157,7 +157,11 @@ void Timer2Page::SetSettings(const Timer2Settings& s) {
   storedToscUnit_ = s.toscUnit;
   Select(kToscUnitList, s.toscUnit);
   Select(kUnitList, s.unit);
-  ShowState();
+  SetPos(kDutySlider, s.sliderPosition);
+  // The handlers below compute with the timer clock the record's AS2 and TOSC1 give, not
+  // with the clock the page had before; OnAsyncClicked sets the same once more.
+  timerClock_ = async_ != 0 ? TruncateToHz(ToscToHz(toscFrequency_, storedToscUnit_)) : crystal_;
+  ShowRecordValues();
   Select(kToscUnitList, s.toscUnit);
   Select(kUnitList, s.unit);
   Select(kModeList, s.mode);

@@ -119,6 +119,12 @@ void Timer8Page::ShowState() {
   WriteControls();
 }
 
+void Timer8Page::ShowRecordValues() {
+  takingRecord_ = true;
+  ShowState();
+  takingRecord_ = false;
+}
+
 bool Timer8Page::ReadEditNumber(int id, double& value) {
   const std::string& text = Text(id);
   double read = 0;
@@ -224,12 +230,15 @@ void Timer8Page::OnClockSourceChanged() {
     ShowRegister(layout_.ocrEdit, ocr_);
     SetText(kPwmBox, kPwmOffBoxText);
     // Nor does the duty line keep the period of the clock before.
-    if (IsPwmMode(mode_)) SetText(kDutyLine, kPwmUnusedDutyText);
+    UpdateDutyText();
   } else if (IsPinClock(clockSource_)) {
     ShowPinClock(info);
+    UpdateDutyText();
   } else if (divider > 0) {
     info = DividedClockInfo(divider);
   }
+  // The duty slider sets OCR in the PWM modes, but gives a duty only from a divided clock.
+  Enable(kDutySlider, IsPwmMode(mode_) && divider > 0);
   SetText(kInfoBox, info);
   Recalculate();
 }
@@ -311,25 +320,40 @@ void Timer8Page::Recalculate() {
   }
 }
 
+// In the PWM modes OCR is the slider's position, whatever the clock, and the duty line
+// follows from the page state alone: every handler that touches it ends here, so a loaded
+// record shows what the saving page showed.
 void Timer8Page::UpdateDutyText() {
   if (!IsPwmMode(mode_)) return;
   ocr_ = Pos(kDutySlider);
   // Only a prescaler clock gives a PWM period; without a clock, or from a pin of unknown
   // frequency, the PWM frequency left by the clock before would give a wrong one.
-  bool drivesPin = outputAction_ == 2 || outputAction_ == 3;
-  double pwmHz = Divider(clockSource_) > 0 ? pwmFrequency_ : 0;
-  SetText(kDutyLine, IsPinClock(clockSource_) && drivesPin
-                         ? std::string(kPwmUnknownDutyText)
-                         : DutyText(mode_, outputAction_, ocr_, pwmHz));
+  std::string line;
+  if (IsPinClock(clockSource_)) {
+    line = kPwmUnknownDutyText;
+  } else if (Divider(clockSource_) == 0 || !(pwmFrequency_ > 0)) {
+    line = kPwmUnusedDutyText;
+  } else {
+    line = DutyText(mode_, outputAction_, ocr_, pwmFrequency_);
+  }
+  SetText(kDutyLine, line);
   ShowRegister(layout_.ocrEdit, ocr_);
 }
 
-// A text that ends in a decimal point is left alone until a digit follows.
+// A text that ends in a decimal point is left alone until a digit follows. A time of 0
+// runs the recalculation too, which then only says that 0 is out of range: the result
+// line never describes a value the edit no longer holds.
 void Timer8Page::OnTimeEdited() {
   const std::string& text = Text(kTimeEdit);
-  if (text.empty() || text.back() == '.') return;
+  if (takingRecord_ || text.empty() || text.back() == '.') return;
   ReadControls();
-  if (timeValue_ != 0) Recalculate();
+  Recalculate();
+}
+
+void Timer8Page::CommitTyping() {
+  Action action(*this);
+  ReadControls();
+  ShowState();
 }
 
 void Timer8Page::OnOverflowIntClicked() {

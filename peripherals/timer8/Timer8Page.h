@@ -58,6 +58,9 @@ class Timer8Page : public Page {
   static constexpr int kDutyLine = 1056;
 
   void Create() override;
+  // Saving: the time edit shows the number the page holds (a text still being typed is
+  // taken as it reads; one that is no number is reported and replaced).
+  void CommitTyping() override;
 
  protected:
   Timer8Page(Prompter& prompter, Timer8Layout layout);
@@ -77,6 +80,11 @@ class Timer8Page : public Page {
   virtual void ReadControls();
   virtual void WriteControls();
   void ShowState();
+  // The first step of loading a record: the controls show the record's values while the
+  // edits' change handlers wait. Run now, they would compute with the lists, the clock and
+  // the slider of whatever the page showed before the load; the load's own handlers follow.
+  void ShowRecordValues();
+  bool TakingRecord() const { return takingRecord_; }
   // Reads a numeric edit. Text that is not a finite number is reported and the value
   // stays; the same text is reported only once, however often the handlers of one
   // action read it.
@@ -137,7 +145,9 @@ class Timer8Page : public Page {
   }
 
   int Divider(int source) const;
-  void EnableForceCompare(bool enabled) { Enable(kForceCheck, enabled); }
+  // Whether the chip has the force-compare bit at all (the ATmega8's Timer0 has none).
+  virtual bool HasForceCompare() const { return true; }
+  void EnableForceCompare(bool enabled) { Enable(kForceCheck, enabled && HasForceCompare()); }
 
   // The page state.
   int clockSource_ = 0;
@@ -159,6 +169,7 @@ class Timer8Page : public Page {
   void ShowBitStatement(const Timer8Layout::BitBox& box, int value);
 
   Timer8Layout layout_;
+  bool takingRecord_ = false;
   std::unordered_map<int, std::string> reportedText_;  // by edit id, in this action
   int actionDepth_ = 0;
 };

@@ -66,6 +66,13 @@ void TwiPage::Create() {
   SetText(kAddressLabel, "0x00");
 }
 
+// The edit shows the rate the page holds, which runs the search for it.
+void TwiPage::CommitTyping() {
+  Action action(*this);
+  ReadControls();
+  ShowState();
+}
+
 void TwiPage::ReadControls() {
   twie_ = IsChecked(kInterruptCheck);
   twen_ = IsChecked(kEnableCheck);

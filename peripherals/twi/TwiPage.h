@@ -31,6 +31,7 @@ class TwiPage : public RecordPage<TwiSettings> {
   explicit TwiPage(Prompter& prompter);
 
   void Create() override;
+  void CommitTyping() override;
   TwiSettings GetSettings() override;
   void SetSettings(const TwiSettings& settings) override;
   void OnCrystalChanged(double mhz) override;

@@ -70,6 +70,13 @@ void UsartPage::Create() {
   OnParityChanged();
 }
 
+// The baud field shows the rate the page holds, as a load shows it, and the search runs
+// for it: UBRR then fits the crystal and mode even where the text held no rate.
+void UsartPage::CommitTyping() {
+  SetText(kBaudCombo, Format("%d", static_cast<int>(state_.baud)));
+  SearchBaud();
+}
+
 void UsartPage::ReadChecks() {
   for (const CheckField& c : kChecks) state_.*c.field = IsChecked(c.id) ? 1 : 0;
 }

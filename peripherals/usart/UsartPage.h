@@ -36,6 +36,7 @@ class UsartPage : public RecordPage<UsartSettings> {
   explicit UsartPage(Prompter& prompter);
 
   void Create() override;
+  void CommitTyping() override;
   UsartSettings GetSettings() override;
   void SetSettings(const UsartSettings& settings) override;
   void OnCrystalChanged(double mhz) override;

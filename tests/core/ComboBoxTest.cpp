@@ -40,7 +40,27 @@ TEST_F(ComboBoxTest, TypingNotifiesOnlyWhenTheTextChanges) {
   d.UserType(1, "26092");
   d.UserType(1, "abc");
   EXPECT_EQ(log, "typed=26092;typed=abc;");
-  EXPECT_EQ(d.Selection(1), 0);  // typing picks no item
+}
+
+// The selection follows the text, so a text written back (a loaded file) selects what
+// the user's typing did.
+TEST_F(ComboBoxTest, TheSelectionIsTheItemTheTextReadsAs) {
+  struct Case {
+    bool typed;
+    const char* text;
+    int selection;
+  };
+  for (Case c : {Case{true, "9600", 1}, Case{true, "96000", -1}, Case{true, "300", 0},
+                 Case{false, "9600", 1}, Case{false, " 9600", -1}, Case{false, "300", 0}}) {
+    d.Select(1, c.selection == 1 ? 0 : 1);
+    if (c.typed) {
+      d.UserType(1, c.text);
+    } else {
+      d.SetText(1, c.text);
+    }
+    EXPECT_EQ(d.Selection(1), c.selection) << c.text << (c.typed ? " typed" : " written");
+    EXPECT_EQ(d.Text(1), c.text);
+  }
 }
 
 TEST_F(ComboBoxTest, PickingPutsTheItemIntoTheEditBeforeTheHandler) {

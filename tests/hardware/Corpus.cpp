@@ -1,80 +1,23 @@
 #include "hardware/Corpus.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "app/SettingsFile.h"
 #include "hardware/HardwarePage.h"
+#include "support/UserActions.h"
 #include "support/Workbench.h"
 
 namespace megainit::test {
 namespace {
 
-// What a user types into a number edit: mostly plausible numbers across many decades,
-// sometimes 0, a bare integer, or text that is not a number at all.
-std::string RandomNumberText(Rng& rng) {
-  static const char* kOdd[] = {"", "abc", "12.", "-3", " 5 ", "1e3", "0.0", "-0.5", "1,5"};
-  switch (rng() % 20) {
-    case 0:
-      return "0";
-    case 1:
-      return kOdd[rng() % std::size(kOdd)];
-    case 2:
-    case 3:
-      return std::to_string(1 + rng() % 20);
-    default: {
-      double exponent = -1 + 7 * std::uniform_real_distribution<double>(0, 1)(rng);
-      char text[32];
-      std::snprintf(text, sizeof text, "%.*f", static_cast<int>(rng() % 4),
-                    std::pow(10.0, exponent));
-      return text;
-    }
-  }
-}
-
-// One user action on an enabled control of the page, chosen at random; the lists,
-// which set a page up, more often than the rest.
+// One user action on an enabled control of the page, typed text as the suite's page
+// entry suggests.
 void RandomAction(Page& page, PageId id, Rng& rng) {
-  std::vector<int> usable;
-  for (const Control& c : page.Controls()) {
-    if (!c.enabled) continue;
-    int weight = 0;
-    if (c.kind == ControlKind::ListBox && !c.items.empty()) weight = 3;
-    if (c.kind == ControlKind::Edit && !c.readOnly) weight = 2;
-    if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::Slider) weight = 1;
-    usable.insert(usable.end(), weight, c.id);
-  }
-  if (usable.empty()) return;
-  int target = usable[rng() % usable.size()];
-  const Control& c = page.Get(target);
-  switch (c.kind) {
-    case ControlKind::ListBox:
-      page.UserSelect(target, static_cast<int>(rng() % c.items.size()));
-      break;
-    case ControlKind::CheckBox:
-      page.UserClick(target);
-      break;
-    case ControlKind::Slider: {
-      // The ends of the range are where figures break first.
-      int span = c.maximum - c.minimum + 1;
-      int position = rng() % 5 == 0 ? (rng() % 2 ? c.minimum : c.maximum)
-                                    : c.minimum + static_cast<int>(rng() % span);
-      page.UserSlide(target, position);
-      break;
-    }
-    case ControlKind::Edit: {
-      const HardwarePage* hardware = FindHardwarePage(id);
-      std::optional<std::string> text;
-      if (hardware != nullptr && hardware->typed != nullptr) {
-        text = hardware->typed(page, target, rng);
-      }
-      page.UserType(target, text ? *text : RandomNumberText(rng));
-      break;
-    }
-    case ControlKind::Label:
-      break;
-  }
+  const HardwarePage* hardware = FindHardwarePage(id);
+  TypedText typed;
+  if (hardware != nullptr && hardware->typed != nullptr) typed = hardware->typed;
+  RandomUserAction(page, rng, typed);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "core/Dialog.h"
 #include "hardware/AvrHeader.h"
 #include "hardware/Claims.h"
+#include "support/UserActions.h"
 
 namespace megainit::test {
 
@@ -23,8 +23,6 @@ struct PageView {
   const AvrHeader& header;
   std::uint32_t crystalHz;
 };
-
-using Rng = std::mt19937_64;
 
 struct HardwarePage {
   PageId id;

@@ -111,20 +111,21 @@ TEST_F(Timer0PageTest, T0PinClock) {
   EXPECT_EQ(Show(P::kResultLine), "定时器工作于PWM模式");
 }
 
-// The T0 pin's frequency is unknown, so no PWM period either: neither moving the slider
-// (left enabled by a prescaler clock) nor loading a record shows one.
+// The T0 pin's frequency is unknown, so no PWM period either: the slider, which gives a
+// duty only from a divided clock, is disabled, OCR0 keeps the position it set, and
+// loading a record shows the same.
 TEST_F(Timer0PageTest, T0PinPwmShowsNoPeriod) {
   page.UserSelect(P::kModeList, kFastPwm);
   page.UserSelect(P::kClockList, kDiv64);
   page.UserSelect(P::kOutputList, 2);
-  page.UserSelect(P::kClockList, kPinFalling);
   page.UserSlide(P::kDutySlider, 191);
+  page.UserSelect(P::kClockList, kPinFalling);
+  EXPECT_FALSE(page.IsEnabled(P::kDutySlider));
   EXPECT_EQ(Show(P::kDutyLine), "PWM 频率不确定");
   EXPECT_EQ(Show(P::kOcrEdit), " 0xBF");
   page.UserSelect(P::kOutputList, 0);
   EXPECT_EQ(Show(P::kDutyLine), "PWM 频率不确定");
-  page.UserSlide(P::kDutySlider, 10);
-  EXPECT_EQ(Show(P::kDutyLine), "没有配置OC0输出允许,即没有PWM输出");
+  EXPECT_EQ(page.GetSettings().ocr, 0xBF);
 
   page.SetSettings(PwmRecord(kPhaseCorrect, kPinRising, 3, 63));
   EXPECT_EQ(Show(P::kPwmBox), "\rPWM 频率不确定");

@@ -569,20 +569,24 @@ TYPED_TEST(Timer8PageTest, NoClockShowsTheCompareValueTheCodeWrites) {
 }
 
 // A PWM mode without a clock has no period: the duty line keeps none from the clock
-// before, and moving the slider computes none.
+// before, whatever the output, and the slider is disabled with OCR at its position.
 TYPED_TEST(Timer8PageTest, NoClockPwmShowsNoPeriod) {
   using P = typename TestFixture::P;
   auto& page = this->page;
   page.UserSelect(P::kModeList, kFastPwm);
   page.UserSelect(P::kClockList, TestFixture::Source(64));
   page.UserSelect(P::kOutputList, 2);
+  page.UserSlide(P::kDutySlider, 191);
   page.UserSelect(P::kClockList, 0);
   EXPECT_EQ(this->Show(P::kPwmBox), "\rPWM 不工作");
   EXPECT_EQ(this->Show(P::kDutyLine), "PWM没工作");
-  page.UserSlide(P::kDutySlider, 191);
-  EXPECT_EQ(this->Show(P::kDutyLine), "PWM没工作");
+  EXPECT_FALSE(page.IsEnabled(P::kDutySlider));
   EXPECT_EQ(this->Show(P::kOcrEdit), " 0xBF");
+  page.UserSelect(P::kOutputList, 0);
+  EXPECT_EQ(this->Show(P::kDutyLine), "PWM没工作");
+  page.UserSelect(P::kOutputList, 2);
   page.UserSelect(P::kClockList, TestFixture::Source(64));
+  EXPECT_TRUE(page.IsEnabled(P::kDutySlider));
   EXPECT_EQ(this->Show(P::kDutyLine), "75.00%,高电平时间1536.00 us,周期2048.00 us");
 }
 
@@ -663,9 +667,10 @@ TYPED_TEST(Timer8PageTest, ZeroAndNegativeValuesAreOutOfRange) {
   using P = typename TestFixture::P;
   auto& page = this->page;
   this->Search(kNormal, 64, kMs, "1");
-  // Typing 0 recomputes nothing.
+  // Typing 0 searches nothing, and the result line says that 0 is out of range rather
+  // than describe the value before.
   page.UserType(P::kTimeEdit, "0");
-  EXPECT_EQ(this->Show(P::kResultLine), "产生的最接近时间为1.000 ms,误差0.000%");
+  EXPECT_EQ(this->Show(P::kResultLine), "超出范围");
   EXPECT_EQ(this->Show(P::kTcntEdit), " 0x83");
   // A unit change with 0 has no frequency to convert to: 0 stays, out of range.
   page.UserSelect(P::kUnitList, kHz);

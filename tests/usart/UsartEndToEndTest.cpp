@@ -126,7 +126,8 @@ TEST_F(UsartEndToEnd, CommandLineSavesTheRecordBackAndShowsTheTypedRate) {
   std::string error;
   ASSERT_TRUE(SaveSettings(bench.dialog, file, &error)) << error;
   CliRun show = RunCli({"show", file, "--page", "串口通信"});
-  EXPECT_TRUE(Has(show.out, "\n1011\tlist\t26092\t8\t1\n")) << show.out;
+  // No item reads 26092: the list has no selection.
+  EXPECT_TRUE(Has(show.out, "\n1011\tlist\t26092\t-1\t1\n")) << show.out;
   EXPECT_TRUE(Has(show.out,
                   "\n1094\tlabel\t可产生的波特率范围为244 bit~ 1000.000 Kbit\\r最接近的波特率为"
                   "26.315 kbit/s,误差为0.85%\t-\t1\n"))

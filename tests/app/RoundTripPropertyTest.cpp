@@ -1,0 +1,156 @@
+// What a user configured loads back exactly: random user actions on every page, with
+// every device and crystal, then save and load into a fresh window. Every page in use
+// shows the same (texts, selections, boxes, sliders and their ranges, enabled states),
+// each page's record is the one saved, and the source is the same in every dialect.
+//
+// MEGAINIT_ROUNDTRIP_CASES changes the number of sequences (1000).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+
+#include "app/SettingsFile.h"
+#include "cli/ShowCommand.h"
+#include "support/UserActions.h"
+#include "support/Workbench.h"
+
+namespace megainit::test {
+namespace {
+
+int CaseCount() {
+  const char* text = std::getenv("MEGAINIT_ROUNDTRIP_CASES");
+  return text != nullptr && *text != '\0' ? std::atoi(text) : 1000;
+}
+
+std::string Shown(Page& page, const char* title) {
+  std::ostringstream out;
+  cli::ShowPage(title, page, out);
+  return out.str();
+}
+
+// The lines of two show texts that differ, side by side.
+std::string LinesThatDiffer(const std::string& before, const std::string& after) {
+  std::istringstream b(before), a(after);
+  std::string lb, la, out;
+  while (true) {
+    bool hb = static_cast<bool>(std::getline(b, lb));
+    bool ha = static_cast<bool>(std::getline(a, la));
+    if (!hb && !ha) break;
+    if (lb != la) out += "  saved:  " + lb + "\n  loaded: " + la + "\n";
+    if (!hb) lb.clear();
+    if (!ha) la.clear();
+  }
+  return out;
+}
+
+std::string Source(Workbench& bench, const char* dialect) {
+  bool isr = std::string(dialect) == "isr";
+  bench.dialog.SetSourceOptions({isr, false});
+  bench.PickDialect(isr ? "GCC" : dialect);
+  return bench.Generate();
+}
+
+// A user's session: the device, crystal and pages picked, then actions on the pages in
+// use, now and then a change of crystal or device or a tick on the function-select page.
+void MakeConfiguration(Workbench& bench, Rng& rng) {
+  MainDialog& dialog = bench.dialog;
+  const std::vector<std::string> crystals = dialog.Get(MainDialog::kCrystalList).items;
+  const std::vector<std::string> devices = dialog.Get(MainDialog::kDeviceList).items;
+  bench.PickCrystal(crystals[rng() % crystals.size()]);
+  bench.PickDevice(devices[rng() % devices.size()]);
+  std::vector<PageId> usable;
+  for (const PageRow& row : kPageTable) {
+    if (row.factory == nullptr || dialog.page(row.id).IsPlaceholder()) continue;
+    usable.push_back(row.id);
+    if (row.id == PageId::kPort || rng() % 10 < 6) bench.Use(row.title);
+  }
+  int steps = 5 + static_cast<int>(rng() % 40);
+  for (int step = 0; step < steps; ++step) {
+    unsigned roll = static_cast<unsigned>(rng() % 100);
+    if (roll < 4) {
+      bench.PickCrystal(crystals[rng() % crystals.size()]);
+    } else if (roll < 8) {
+      bench.PickDevice(devices[rng() % devices.size()]);
+    } else if (roll < 11) {
+      dialog.function().UserClick(RowOf(usable[rng() % usable.size()]).checkId);
+    } else {
+      RandomUserAction(dialog.page(usable[rng() % usable.size()]), rng, nullptr,
+                       /*keyByKey=*/true);
+    }
+  }
+  bench.Use("PORT");  // without it nothing is generated
+}
+
+struct Difference {
+  std::string where;
+  std::string what;
+};
+
+// Everything the loaded window shows that the saving one did not.
+std::vector<Difference> Compare(Workbench& saved, Workbench& loaded) {
+  std::vector<Difference> found;
+  for (int list : {MainDialog::kCrystalList, MainDialog::kDeviceList}) {
+    if (saved.dialog.SelectedText(list) != loaded.dialog.SelectedText(list)) {
+      found.push_back({"main list " + std::to_string(list), loaded.dialog.SelectedText(list)});
+    }
+  }
+  MakeSettings inUse = saved.dialog.function().GetSettings();
+  for (const PageRow& row : kPageTable) {
+    if (row.makeField == kNoMakeField && row.id != PageId::kFunction) continue;
+    if (row.id != PageId::kFunction && !inUse.InUse(static_cast<std::size_t>(row.makeField))) {
+      continue;
+    }
+    Page& before = saved.dialog.page(row.id);
+    Page& after = loaded.dialog.page(row.id);
+    std::string lines = LinesThatDiffer(Shown(before, row.title), Shown(after, row.title));
+    if (!lines.empty()) found.push_back({row.title, lines});
+    if (before.SettingsRecord() != after.SettingsRecord()) {
+      found.push_back({row.title, "  the record differs"});
+    }
+  }
+  for (const char* dialect : {"GCC", "ICC", "isr"}) {
+    std::string a = Source(saved, dialect), b = Source(loaded, dialect);
+    if (a != b) found.push_back({std::string("source ") + dialect, LinesThatDiffer(a, b)});
+  }
+  return found;
+}
+
+TEST(RoundTripProperty, UserConfigurationsLoadBackExactly) {
+  const int cases = CaseCount();
+  int failed = 0;
+  for (int index = 0; index < cases; ++index) {
+    Rng rng(0x5EEDull * 1000003 + static_cast<std::uint64_t>(index));
+    auto saved = std::make_unique<Workbench>();
+    MakeConfiguration(*saved, rng);
+    IniDocument file = IniDocument::Parse("");
+    WriteSettings(saved->dialog, file);
+    // Through the file's text, as a second run of the program reads it.
+    IniDocument read = IniDocument::Parse(file.Serialize());
+    // Into a fresh window, and into one the user had configured otherwise.
+    std::vector<Difference> found;
+    for (bool used : {false, true}) {
+      auto loaded = std::make_unique<Workbench>();
+      if (used) MakeConfiguration(*loaded, rng);
+      LoadReport report = LoadSettings(loaded->dialog, read);
+      ASSERT_TRUE(report.Complete()) << "case " << index;
+      for (Difference& d : Compare(*saved, *loaded)) {
+        d.where = (used ? "loaded into a used window, " : "") + d.where;
+        found.push_back(std::move(d));
+      }
+    }
+    if (found.empty()) continue;
+    if (++failed <= 20) {
+      std::string text;
+      for (const Difference& d : found) text += d.where + ":\n" + d.what;
+      ADD_FAILURE() << "case " << index << " (" << saved->dialog.CurrentDevice() << ", "
+                    << saved->dialog.SelectedText(MainDialog::kCrystalList) << ") loads back "
+                    << "otherwise:\n"
+                    << file.Serialize() << text;
+    }
+  }
+  EXPECT_EQ(failed, 0) << "of " << cases << " configurations";
+}
+
+}  // namespace
+}  // namespace megainit::test
