@@ -1,5 +1,6 @@
 #include "peripherals/usart/BaudRate.h"
 
+#include <cmath>
 #include <limits>
 
 #include "core/Format.h"
@@ -21,8 +22,15 @@ std::optional<std::int32_t> WantedBaud(std::string_view text) {
 std::int32_t NearestUbrr(const BaudClock& clock, std::int32_t wanted) {
   if (wanted >= clock.Highest()) return 0;
   if (wanted <= clock.Lowest()) return 0xFFF;
-  // Here divisor * wanted < f, so the product stays within 32 bits.
-  return clock.crystalHz / (clock.divisor * wanted) - 1;
+  // Here divisor * wanted < f, so the product stays within 32 bits, and 1 <= q <= 4095.
+  // UBRR q - 1 gives f / (k q) >= w, UBRR q gives f / (k (q + 1)) < w: the nearer one
+  // wins (as in the data sheet's table of UBRR settings), compared in whole numbers.
+  std::int64_t f = clock.crystalHz;
+  std::int64_t k = clock.divisor;
+  std::int64_t w = wanted;
+  std::int64_t q = f / (k * w);
+  bool lowerIsNearer = 2 * w * k * q * (q + 1) < f * (2 * q + 1);
+  return static_cast<std::int32_t>(lowerIsNearer ? q : q - 1);
 }
 
 std::int32_t BaudOf(const BaudClock& clock, std::int32_t ubrr) {
@@ -38,8 +46,9 @@ std::string BaudMessage(const BaudClock& clock, std::int32_t ubrr, std::int32_t 
   text += nearest > 1000 ? Format("%.3f kbit/s", nearest * 0.001)
                          : Format("%d bit/s", static_cast<int>(nearest));
   if (wanted > 0) {
-    std::int64_t off = static_cast<std::int64_t>(wanted) - nearest;
-    text += Format(",误差为%.2f%%", static_cast<double>(off < 0 ? -off : off) / wanted * 100.0);
+    // Against the rate the registers really give, not its whole number of bit/s.
+    double exact = clock.crystalHz / (static_cast<double>(clock.divisor) * (ubrr + 1));
+    text += Format(",误差为%.2f%%", std::fabs(wanted - exact) / wanted * 100.0);
   }
   return text;
 }

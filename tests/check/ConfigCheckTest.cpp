@@ -259,9 +259,9 @@ const Case kCases[] = {
        c.page(PageId::kTwi).UserClick(TwiPage::kEnableCheck);
      },
      "M32", ""},
-    // 8 MHz: 19200 is 0.16 % off, 14400 2.12 %, 115200 8.51 %.
+    // 8 MHz: 19200 is 0.16 % off, 28800 2.12 %, 115200 8.51 %.
     {"baud_close", [](Config& c) { c.Baud("19200"); }, "M32", ""},
-    {"baud_marginal", [](Config& c) { c.Baud("14400"); }, "M32",
+    {"baud_marginal", [](Config& c) { c.Baud("28800"); }, "M32",
      "warning\tbaud-error\t串口通信\t1094\t\n"},
     {"baud_wrong", [](Config& c) { c.Baud("115200"); }, "M32",
      "error\tbaud-error\t串口通信\t1094\t\n"},

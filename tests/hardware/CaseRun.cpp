@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "app/SettingsFile.h"
 #include "hardware/HardwarePage.h"
@@ -32,6 +34,9 @@ std::string FirstLines(const std::string& text, int lines) {
   for (int i = 0; i < lines && end != std::string::npos; ++i) end = text.find('\n', end + 1);
   return text.substr(0, end);
 }
+
+// A line of the generated source that a save and load changed: before, after.
+using ChangedLine = std::pair<std::string, std::string>;
 
 // The lines two texts of the same shape differ in; one pair for texts of other shapes.
 std::vector<ChangedLine> ChangedLines(const std::string& a, const std::string& b) {
@@ -217,7 +222,6 @@ PreparedCase PrepareCase(const CorpusCase& made, const Headers& headers) {
     Finding finding{file, "settings", "round trip",
                     "\"" + changed.front().first + "\" as the saving window generated",
                     "\"" + changed.front().second + "\" from the loaded file"};
-    finding.known = KnownRoundTripChange(changed);
     job.findings.push_back(finding);
   }
   const AvrHeader& header = headers.at(job.device);

@@ -3,11 +3,6 @@
 // main, and the same mismatch fails), and behaviour the pages have by design.
 #pragma once
 
-#include <string>
-
-#include <utility>
-#include <vector>
-
 namespace megainit::test {
 
 struct KnownFault {
@@ -19,12 +14,5 @@ struct KnownFault {
 // wave "whatever TCNTn and OCRn are", but with the overflow handler reloading TCNTn above
 // OCRn (OCRn follows TCNTn - 1) the counter never reaches OCRn and the pin stays put.
 extern const KnownFault kSquareWaveWithReload;
-
-// A line of the generated source that a save and load changed: before, after.
-using ChangedLine = std::pair<std::string, std::string>;
-
-// Loading a settings file replays the pages' handlers, which recompute what they compute
-// from the controls as far as the load has set them: a timer's count registers, TWBR.
-const KnownFault* KnownRoundTripChange(const std::vector<ChangedLine>& lines);
 
 }  // namespace megainit::test

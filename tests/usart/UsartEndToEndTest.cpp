@@ -130,7 +130,7 @@ TEST_F(UsartEndToEnd, CommandLineSavesTheRecordBackAndShowsTheTypedRate) {
   EXPECT_TRUE(Has(show.out, "\n1011\tlist\t26092\t-1\t1\n")) << show.out;
   EXPECT_TRUE(Has(show.out,
                   "\n1094\tlabel\t可产生的波特率范围为244 bit~ 1000.000 Kbit\\r最接近的波特率为"
-                  "26.315 kbit/s,误差为0.85%\t-\t1\n"))
+                  "26.315 kbit/s,误差为0.86%\t-\t1\n"))
       << show.out;
 }
 
@@ -148,7 +148,7 @@ TEST_F(UsartEndToEnd, CommandLineActionsTypeIntoTheBaudField) {
       EXPECT_EQ(page().Text(P::kBaudCombo), "26092");
       EXPECT_EQ(
           page().Text(P::kBaudMessage),
-          "可产生的波特率范围为122 bit~ 500.000 Kbit\r最接近的波特率为26.315 kbit/s,误差为0.85%");
+          "可产生的波特率范围为122 bit~ 500.000 Kbit\r最接近的波特率为26.315 kbit/s,误差为0.86%");
     }
   }
   EXPECT_EQ(page().Text(P::kBaudCombo), "9600");

@@ -3,6 +3,7 @@
 // page always shows what the generated code writes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -22,9 +23,9 @@ const char* const kParityNotes[] = {"你没有使用校验位", "该位保留,�
                                     "偶校验是把要发送的每一位都异或得到的结果",
                                     "奇校验是把要发送的每一位都异或后取反得到的结果"};
 
-// The message for a range, the rate UBRR makes and, when there is a wanted rate, the
-// error against it.
-std::string Message(int lowest, double highestK, int nearest, int wanted) {
+// The message for a range, the rate UBRR makes (in whole bit/s) and, when there is a
+// wanted rate, the error against the exact rate.
+std::string Message(int lowest, double highestK, int nearest, double exact, int wanted) {
   char text[160];
   int n = nearest > 1000
               ? std::snprintf(text, sizeof text,
@@ -34,7 +35,7 @@ std::string Message(int lowest, double highestK, int nearest, int wanted) {
                               "可产生的波特率范围为%d bit~ %.3f Kbit\r最接近的波特率为%d bit/s",
                               lowest, highestK, nearest);
   if (wanted > 0) {
-    double error = (wanted > nearest ? wanted - nearest : nearest - wanted) / double(wanted);
+    double error = std::fabs(wanted - exact) / wanted;
     std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), ",误差为%.2f%%",
                   error * 100.0);
   }
@@ -104,10 +105,11 @@ class UsartPageTest : public testing::Test {
     int ubrr = (ubrrh & 0x0F) << 8 | ubrrl;
     int k = synchronous ? 2 : bit(ucsra, 0x02) ? 8 : 16;
     int nearest = crystalHz / (k * (ubrr + 1));
+    double exact = crystalHz / (k * (ubrr + 1.0));
     double lowest = crystalHz / (k * 4096.0);
     int wanted = page.GetSettings().baud;
     EXPECT_EQ(page.Text(P::kBaudMessage),
-              Message(static_cast<int>(lowest + 0.5), lowest * 4.096, nearest, wanted))
+              Message(static_cast<int>(lowest + 0.5), lowest * 4.096, nearest, exact, wanted))
         << "UBRR " << ubrr << ", k " << k << ", wanted " << wanted;
     // The wanted rate is what the field says, whenever the field holds a rate.
     if (std::optional<std::int32_t> typed = WantedBaud(page.Text(P::kBaudCombo))) {
@@ -202,9 +204,9 @@ const std::vector<SearchCase> kSearches{
     {"Picked300",
      8.0,
      {{Step::kPick, P::kBaudCombo, 0}},
-     1665,
+     1666,
      300,
-     "可产生的波特率范围为122 bit~ 500.000 Kbit\r最接近的波特率为300 bit/s,误差为0.00%"},
+     "可产生的波特率范围为122 bit~ 500.000 Kbit\r最接近的波特率为299 bit/s,误差为0.02%"},
     {"U2xAt9600",
      8.0,
      {{Step::kType, P::kBaudCombo, 0, "9600"}, {Step::kClick, P::kU2xCheck}},
@@ -216,27 +218,27 @@ const std::vector<SearchCase> kSearches{
      {{Step::kClick, P::kU2xCheck},
       {Step::kType, P::kBaudCombo, 0, "9600"},
       {Step::kPick, P::kModeList, 1}},
-     415,
+     416,
      9600,
-     "可产生的波特率范围为977 bit~ 4000.000 Kbit\r最接近的波特率为9.615 kbit/s,误差为0.16%"},
+     "可产生的波特率范围为977 bit~ 4000.000 Kbit\r最接近的波特率为9.592 kbit/s,误差为0.08%"},
     {"Picked256000",
      8.0,
      {{Step::kPick, P::kBaudCombo, 15}},
-     0,
+     1,
      256000,
-     "可产生的波特率范围为122 bit~ 500.000 Kbit\r最接近的波特率为500.000 kbit/s,误差为95.31%"},
+     "可产生的波特率范围为122 bit~ 500.000 Kbit\r最接近的波特率为250.000 kbit/s,误差为2.34%"},
     {"Typed100At16MHz",
      16.0,
      {{Step::kType, P::kBaudCombo, 0, "100"}},
      4095,
      100,
-     "可产生的波特率范围为244 bit~ 1000.000 Kbit\r最接近的波特率为244 bit/s,误差为144.00%"},
+     "可产生的波特率范围为244 bit~ 1000.000 Kbit\r最接近的波特率为244 bit/s,误差为144.14%"},
     {"TypedWithTrailingText",
      8.0,
      {{Step::kType, P::kBaudCombo, 0, "26092bps"}},
      18,
      26092,
-     "可产生的波特率范围为122 bit~ 500.000 Kbit\r最接近的波特率为26.315 kbit/s,误差为0.85%"},
+     "可产生的波特率范围为122 bit~ 500.000 Kbit\r最接近的波特率为26.315 kbit/s,误差为0.86%"},
 };
 
 class UsartSearch : public UsartPageTest, public testing::WithParamInterface<SearchCase> {};
@@ -346,7 +348,7 @@ TEST_F(UsartPageTest, LoadedRecordIsShownAndReportedBack) {
   EXPECT_TRUE(page.IsChecked(P::kRxcieCheck));
   EXPECT_TRUE(page.IsChecked(P::kTxenCheck));
   EXPECT_EQ(page.Text(P::kBaudMessage),
-            "可产生的波特率范围为122 bit~ 500.000 Kbit\r最接近的波特率为26.315 kbit/s,误差为0.85%");
+            "可产生的波特率范围为122 bit~ 500.000 Kbit\r最接近的波特率为26.315 kbit/s,误差为0.86%");
   EXPECT_EQ(page.GetSettings(), s);
   EXPECT_TRUE(prompter.entries.empty());
   ExpectPageShowsItsRegisters();
