@@ -13,6 +13,7 @@ enum ToscUnit : int { kToscHz = 0, kToscKhz = 1, kToscMhz = 2 };
 
 Timer8Layout Timer2Layout() {
   Timer8Layout l;
+  l.timer = '2';
   l.clockItems = {"无时钟,定时器不工作", "1", "8", "32", "64", "128", "256", "1024"};
   l.dividers = {0, 1, 8, 32, 64, 128, 256, 1024};
   l.normalOutputItems = {"不与OC2相连接", "匹配时OC2取反", "匹配时OC2清0", "匹配时OC2置1"};

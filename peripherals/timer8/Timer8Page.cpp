@@ -164,8 +164,7 @@ void Timer8Page::OnModeChanged() {
       SetItems(kOutputList, layout_.normalOutputItems);
       ShowListStatement(layout_.modeStatement, mode_);
       if (mode_ == kModeNormal) {
-        if (tcnt_ != 0) ocr_ = tcnt_ - 1;
-        ShowRegister(layout_.ocrEdit, ocr_);
+        ApplyNormalModeCompare();
       } else {
         SetText(layout_.tcntEdit, " 0x00");
         tcnt_ = 0;
@@ -265,7 +264,7 @@ std::string Timer8Page::DividedClockInfo(int divider) {
   }
   SetText(kPwmBox, text);
   if (mode_ == kModeNormal && outputAction_ == 1) {
-    text = forceCompare_ != 0 ? ForceCompareText() : SquareWaveText(SquareWaveOf(x, divider));
+    text = SquareWaveInfo(x, divider);
   } else if (mode_ == kModeNormal) {
     text = ClockFiguresText(x, divider);
   } else if (mode_ == kModeCtc) {
@@ -313,11 +312,38 @@ void Timer8Page::Recalculate() {
       }
     }
   }
-  // In normal mode OCR follows the preload value, one below it.
   if (mode_ == kModeNormal) {
-    if (tcnt_ != 0) ocr_ = tcnt_ - 1;
-    ShowRegister(layout_.ocrEdit, ocr_);
+    ApplyNormalModeCompare();
+    // The square wave's period follows the count just found.
+    if (outputAction_ == 1 && divider > 0 && timerClock_ > 0) {
+      SetText(kInfoBox, SquareWaveInfo(timerClock_, divider));
+    }
   }
+}
+
+bool Timer8Page::ReloadsSquareWave() const {
+  return mode_ == kModeNormal && outputAction_ == 1 && overflowInt_ != 0 && forceCompare_ == 0;
+}
+
+std::string Timer8Page::SquareWaveInfo(int x, int divider) const {
+  if (forceCompare_ != 0) return ForceCompareText();
+  if (!ReloadsSquareWave()) return SquareWaveText(SquareWaveOf(x, divider));
+  int reload = tcnt_ & 0xFF;
+  if (reload == 0xFF) return NoReloadSquareWaveText(layout_.timer);
+  return ReloadSquareWaveText(layout_.timer, ReloadSquareWaveOf(x, divider, reload));
+}
+
+// In normal mode OCR follows the preload value, one below it (with a preload of 0 it keeps
+// its value). The overflow handler reloads that value, though, and the counter would
+// never reach OCR again: for the square wave of the toggling pin OCR takes the counter's
+// top instead, which every overflow period passes by counting.
+void Timer8Page::ApplyNormalModeCompare() {
+  if (ReloadsSquareWave()) {
+    ocr_ = kReloadSquareWaveOcr;
+  } else if (tcnt_ != 0) {
+    ocr_ = tcnt_ - 1;
+  }
+  ShowRegister(layout_.ocrEdit, ocr_);
 }
 
 // In the PWM modes OCR is the slider's position, whatever the clock, and the duty line
@@ -356,9 +382,11 @@ void Timer8Page::CommitTyping() {
   ShowState();
 }
 
+// With the pin toggling in normal mode the square wave depends on the reload.
 void Timer8Page::OnOverflowIntClicked() {
   ReadControls();
   ShowBitStatement(layout_.overflow, overflowInt_);
+  if (mode_ == kModeNormal && outputAction_ == 1) OnClockSourceChanged();
 }
 
 void Timer8Page::OnCompareIntClicked() {

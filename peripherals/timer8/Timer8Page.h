@@ -30,6 +30,7 @@ struct Timer8Layout {
     std::string setText, clearText;
   };
 
+  char timer = '0';  // the digit in the timer's register names
   std::vector<std::string> clockItems;
   std::array<int, 8> dividers{};               // N by clock source, 0 where the source has none
   std::vector<std::string> normalOutputItems;  // modes 0 and 2
@@ -165,6 +166,10 @@ class Timer8Page : public Page {
 
  private:
   std::string DividedClockInfo(int divider);
+  // Normal mode with the pin toggling: the square wave, by FOC and the overflow reload.
+  bool ReloadsSquareWave() const;
+  std::string SquareWaveInfo(int x, int divider) const;
+  void ApplyNormalModeCompare();
   void ShowListStatement(const Timer8Layout::ListStatement& statement, int index);
   void ShowBitStatement(const Timer8Layout::BitBox& box, int value);
 

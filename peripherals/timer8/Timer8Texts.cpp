@@ -26,6 +26,23 @@ SquareWave SquareWaveOf(int x, int divider) {
   return {512.0 * divider * 1000000 / x, x / (512.0 * divider * 1000)};
 }
 
+SquareWave ReloadSquareWaveOf(int x, int divider, int reload) {
+  double counts = 2.0 * (256 - reload);
+  return {counts * divider * 1000000 / x, x / (counts * divider * 1000)};
+}
+
+std::string ReloadSquareWaveText(char timer, const SquareWave& wave) {
+  return Format(
+      "      OCR%c取0xFF,每次溢出时OC%c取反,产生\r周期为%.3f us\r频率为%.3f KHz\r"
+      "占空比为50%%的方波",
+      timer, timer, wave.periodUs, wave.khz);
+}
+
+std::string NoReloadSquareWaveText(char timer) {
+  return Format("溢出中断把TCNT%c重装为0xFF,计数器不经过任何比较值,\rOC%c不会取反,不产生方波",
+                timer, timer);
+}
+
 std::string ForceCompareText() {
   return Format(
       "当模拟匹配不与OCR2匹配冲突,即不可能产生OCR0匹配时\r将产生的占空比为50%%的方波---"

@@ -44,6 +44,16 @@ struct SquareWave {
 };
 SquareWave SquareWaveOf(int x, int divider);
 
+// With the overflow handler reloading TCNT = reload, the counter runs 256 - reload counts
+// an overflow and passes its TOP 0xFF by counting once in each; OCR = 0xFF, which no TCNT
+// write can block, toggles the pin once an overflow: a period of 2 (256 - reload) counts.
+// A reload of 0xFF leaves no value the counter counts into, and no square wave.
+inline constexpr int kReloadSquareWaveOcr = 0xFF;
+SquareWave ReloadSquareWaveOf(int x, int divider, int reload);
+// The information box for it: timer is '0' or '2'.
+std::string ReloadSquareWaveText(char timer, const SquareWave& wave);
+std::string NoReloadSquareWaveText(char timer);
+
 // The text shown instead of the square wave while the force-compare bit is set.
 std::string ForceCompareText();
 

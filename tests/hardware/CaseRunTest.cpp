@@ -20,8 +20,12 @@ class CaseRunTest : public testing::Test {
   void SetUp() override {
     MEGAINIT_SKIP_WITHOUT_AVR_GCC();
     headers_.emplace("M16", AvrHeader("M16"));
-    // 8 MHz, M16: Timer0 normal mode, clk/64, 1 ms through the overflow handler (TCNT0
-    // 0x83); the USART at 9600 baud.
+    Make(false);
+  }
+
+  // 8 MHz, M16: Timer0 normal mode, clk/64, 1 ms through the overflow handler (TCNT0
+  // 0x83), OC0 toggling or not; the USART at 9600 baud.
+  void Make(bool toggle) {
     Workbench bench;
     bench.PickDevice("M16");
     bench.Use("PORT");
@@ -32,6 +36,7 @@ class CaseRunTest : public testing::Test {
     timer.UserSelect(Timer0Page::kUnitList, 1);
     timer.UserType(Timer0Page::kTimeEdit, "1");
     timer.UserClick(Timer0Page::kOverflowCheck);
+    if (toggle) timer.UserSelect(Timer0Page::kOutputList, 1);
     bench.dialog.page(PageId::kUsart).UserType(UsartPage::kBaudCombo, "9600");
     made_.file = dir_ / "case.avr";
     made_.pages = {PageId::kPort, PageId::kTimer0, PageId::kUsart};
@@ -71,6 +76,24 @@ TEST_F(CaseRunTest, TheUnchangedSourceMatches) {
   ASSERT_EQ(result.timings.size(), 1u);
   EXPECT_EQ(result.timings[0].outcome.result, TimingOutcome::Result::kMatched)
       << result.timings[0].outcome.reason;
+}
+
+// The square wave of the toggling pin with the handler's reload: OCR0 0xFF toggles it
+// every overflow, a period of 2 ms; OCR0 one below the reload (0x82) never does.
+TEST_F(CaseRunTest, TheReloadedSquareWave) {
+  Make(true);
+  CaseResult result = RunWith("OCR0   = 0xFF;", "OCR0   = 0xFF;");
+  for (const Finding& f : result.findings) ADD_FAILURE() << f.Text();
+  bool measured = false;
+  for (const auto& timing : result.timings) {
+    if (timing.claim.kind != Figure::kReloadTogglePeriod) continue;
+    measured = true;
+    EXPECT_EQ(timing.outcome.result, TimingOutcome::Result::kMatched) << timing.outcome.reason;
+    EXPECT_NEAR(timing.outcome.observed, 0.002, 0.002 * 0.001);
+  }
+  EXPECT_TRUE(measured);
+  std::vector<Finding> findings = RunWith("OCR0   = 0xFF;", "OCR0   = 0x82;").findings;
+  EXPECT_TRUE(Has(findings, "OC0 toggle period with the reload (information box)"));
 }
 
 TEST_F(CaseRunTest, EachWrongValueIsFound) {

@@ -89,6 +89,9 @@ enum class Figure {
   kOverflowInterval,  // between overflows, TCNT reloaded by the overflow handler
   kCompareInterval,   // between compare-match flags
   kTogglePeriod,      // of a compare output toggling on every match
+  // of a compare output toggling once every overflow, TCNT reloaded by the overflow
+  // handler: each toggle measured from the reload before it, as kOverflowInterval is
+  kReloadTogglePeriod,
   kPwmPeriod,
   kPwmHighTime,
   kWatchdogTimeOut,  // from the firmware's last WDR to the restart

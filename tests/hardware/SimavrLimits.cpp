@@ -14,7 +14,8 @@ std::string SimavrLimit(const TimerSetup& setup, Figure figure) {
   if (pwmFigure && setup.mode == TimerMode::kFastPwm && setup.ocr == setup.top) {
     return kFastPwmMaxLimit;
   }
-  if (figure == Figure::kOverflowInterval && setup.reload == setup.maxCount) return kReloadFfLimit;
+  bool reloaded = figure == Figure::kOverflowInterval || figure == Figure::kReloadTogglePeriod;
+  if (reloaded && setup.reload == setup.maxCount) return kReloadFfLimit;
   return {};
 }
 

@@ -18,9 +18,6 @@ inline constexpr const char* kFastPwmMaxLimit =
     "simavr 1.6 inverts a fast-PWM output whose OCR equals TOP";
 inline constexpr const char* kReloadFfLimit =
     "simavr 1.6 runs a whole period after a TCNT reload of its top (0xFF, 0xFFFF)";
-inline constexpr const char* kReloadRestartLimit =
-    "simavr 1.6 restarts the count at the overflow handler's TCNT write, which lengthens "
-    "every period by the handler's latency";
 inline constexpr const char* kTimer1IcrCtcLimit =
     "simavr 1.6 takes OCR1A, not ICR1, as TOP in Timer1's CTC mode 12";
 inline constexpr const char* kStoppedTcntLimit =

@@ -219,7 +219,8 @@ TEST_F(SimavrLimits, Atmega8WatchdogFirstTimeOutOnly) {
 
 // simavr counts from the write and puts a written R at R·256/255 counts; with the
 // correction the interval from the write is a chip's (256 - R) counts. Counting from the
-// write is kReloadRestartLimit: the raise-to-raise interval is longer by the latency.
+// write makes the raise-to-raise interval longer by the handler's latency, so the suite
+// times every figure of a reloaded timer from the write.
 TEST_F(SimavrLimits, ReloadIntervalsFollowTheModel) {
   struct Case {
     int cs, divider, reload;

@@ -7,7 +7,6 @@
 #include <regex>
 
 #include "hardware/HardwarePage.h"
-#include "hardware/KnownFaults.h"
 #include "hardware/SimavrLimits.h"
 
 namespace megainit::test {
@@ -135,18 +134,12 @@ std::vector<TimingClaim> Timings(const PageView& v, const Timer8& t) {
     if (auto period = ShownNumber(page.Text(kInfoBox), "都产生\r周期为([0-9.]+) us", 1e-6)) {
       add(Figure::kTogglePeriod, oc + " toggle period (information box)", kInfoBox, *period, 1,
           nullptr);
-      // With the overflow handler's reload above OCRn the counter never passes OCRn; at or
-      // below it, simavr's restart at the reload lengthens every period.
-      TimingClaim& toggle = claims.back();
-      if (page.IsChecked(kOverflowBox) && toggle.skip.empty()) {
-        if (setup.reload == 0xFF) {
-          toggle.skip = kReloadFfLimit;
-        } else if (setup.reload > setup.ocr) {
-          toggle.known = &kSquareWaveWithReload;
-        } else {
-          toggle.skip = kReloadRestartLimit;
-        }
-      }
+    }
+    // "      OCRn取0xFF,每次溢出时OCn取反,产生\r周期为%.3f us\r..." (TOIEn ticked): the pin
+    // toggles at every overflow, two toggles a period.
+    if (auto period = ShownNumber(page.Text(kInfoBox), "取反,产生\r周期为([0-9.]+) us", 1e-6)) {
+      add(Figure::kReloadTogglePeriod, oc + " toggle period with the reload (information box)",
+          kInfoBox, *period, 2, "_OVF");
     }
   }
   if (mode == 0) {

@@ -49,12 +49,23 @@ std::vector<double> Differences(const SimTrace& trace, const std::vector<std::ui
   return samples;
 }
 
+// The cycles at which a compare output changes its level.
+std::vector<std::uint64_t> Toggles(const SimTrace& trace, char timer, char comp) {
+  std::vector<std::uint64_t> rise = Edges(trace, timer, comp, true);
+  std::vector<std::uint64_t> fall = Edges(trace, timer, comp, false);
+  rise.insert(rise.end(), fall.begin(), fall.end());
+  std::sort(rise.begin(), rise.end());
+  return rise;
+}
+
 // Overflow intervals with the handler's reload, measured from the reload and corrected as
-// SimavrReloadCorrection says. A chip counts on from the overflow; its reload lands
-// within the same count as long as the handler is faster than one count.
+// SimavrReloadCorrection says, times the claim's factor. A chip counts on from the
+// overflow; its reload lands within the same count as long as the handler is faster than
+// one count. The events are the overflows, or the toggles of an output that changes at
+// every overflow.
 std::vector<double> ReloadIntervals(const TimingClaim& claim, const SimTrace& trace,
+                                    const std::vector<std::uint64_t>& raised,
                                     std::string& problem) {
-  std::vector<std::uint64_t> raised = trace.Raised(claim.vector);
   std::vector<double> samples;
   bool late = false, unloaded = false;
   for (std::size_t k = 0; k + 1 < raised.size(); ++k) {
@@ -76,8 +87,9 @@ std::vector<double> ReloadIntervals(const TimingClaim& claim, const SimTrace& tr
       continue;
     }
     int value = high << 8 | reload->value;
-    samples.push_back(static_cast<double>(raised[k + 1] - reload->cycle) +
-                      SimavrReloadCorrection(value, claim.countCycles, claim.maxCount));
+    samples.push_back(claim.factor *
+                      (static_cast<double>(raised[k + 1] - reload->cycle) +
+                       SimavrReloadCorrection(value, claim.countCycles, claim.maxCount)));
   }
   if (samples.empty() && late) problem = kLatencyReason;
   if (samples.empty() && unloaded) problem = "the overflow handler wrote no TCNT between overflows";
@@ -105,7 +117,10 @@ TimingOutcome CheckTiming(const TimingClaim& claim, const SimTrace& trace, doubl
     outcome.reason = claim.skip;
     return outcome;
   }
-  bool handler = claim.kind == Figure::kOverflowInterval || claim.kind == Figure::kCompareInterval;
+  // The reload comes from the overflow handler.
+  bool handler = claim.kind == Figure::kOverflowInterval ||
+                 claim.kind == Figure::kCompareInterval ||
+                 claim.kind == Figure::kReloadTogglePeriod;
   if (handler && !interruptSkip.empty()) {
     outcome.reason = interruptSkip;
     return outcome;
@@ -128,14 +143,19 @@ TimingOutcome CheckTiming(const TimingClaim& claim, const SimTrace& trace, doubl
   std::size_t minimum = 2;
   switch (claim.kind) {
     case Figure::kOverflowInterval:
-      samples = ReloadIntervals(claim, trace, problem);
+    case Figure::kReloadTogglePeriod:
+      samples = ReloadIntervals(claim, trace,
+                                claim.kind == Figure::kOverflowInterval
+                                    ? trace.Raised(claim.vector)
+                                    : Toggles(trace, claim.timer, claim.comp),
+                                problem);
       if (problem == kLatencyReason) {
         outcome.reason = problem;
         return outcome;
       }
       // From a write to a raise: the raise's lateness does not average out.
-      slack += 1;
-      meanSlack = kRaiseLateness;
+      slack = (slack + 1) * claim.factor;
+      meanSlack = kRaiseLateness * claim.factor;
       break;
     case Figure::kCompareInterval:
       if (claim.seconds / claim.factor * hz <
@@ -190,7 +210,8 @@ TimingOutcome CheckTiming(const TimingClaim& claim, const SimTrace& trace, doubl
   }
   outcome.samples = static_cast<int>(samples.size());
   // Telescoping holds within one run: every restart brings its own lateness.
-  if (claim.kind != Figure::kOverflowInterval && claim.kind != Figure::kPwmHighTime) {
+  if (claim.kind != Figure::kOverflowInterval && claim.kind != Figure::kReloadTogglePeriod &&
+      claim.kind != Figure::kPwmHighTime) {
     meanSlack *= static_cast<double>(1 + trace.restarts.size());
   }
   if (samples.size() < minimum && handler && trace.BusyShare() > kBusyShare) {

@@ -3,6 +3,7 @@
 // edit's rules and loading a record. What only one page has is in its own tests.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -405,6 +406,53 @@ TYPED_TEST(Timer8PageTest, ToggleInNormalModeAndForceCompare) {
   page.UserClick(P::kForceCheck);
   page.UserSelect(P::kOutputList, 2);
   EXPECT_EQ(this->Show(P::kInfoBox), kFigures64);
+}
+
+// With the overflow handler reloading TCNT the counter never comes back below it: OCR
+// takes 0xFF, which every overflow period passes by counting, and the box gives the
+// period of 2 (256 - TCNT) counts. FOC keeps its own text and OCR below the reload.
+TYPED_TEST(Timer8PageTest, SquareWaveWithTheOverflowReload) {
+  using T = TypeParam;
+  using P = typename TestFixture::P;
+  auto& page = this->page;
+  auto reloadText = [](const char* periodUs, const char* khz) {
+    return std::string("      OCR") + T::kCompare[3] + "取0xFF,每次溢出时OC" + T::kCompare[3] +
+           "取反,产生\r周期为" + periodUs + " us\r频率为" + khz + " KHz\r占空比为50%的方波";
+  };
+  this->Search(kNormal, 64, kMs, "1");  // 125 counts of 8 us: TCNT 0x83
+  page.UserSelect(P::kOutputList, 1);
+  EXPECT_EQ(this->Show(P::kInfoBox), TestFixture::SquareWave("4096.000", "0.244"));
+  EXPECT_EQ(this->Show(P::kOcrEdit), " 0x82");
+
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    const char* tcnt;
+    const char* ocr;
+    std::string info;
+  };
+  const Step steps[] = {
+      {"TOIE ticked", [&] { page.UserClick(P::kOverflowCheck); }, " 0x83", " 0xFF",
+       reloadText("2000.000", "0.500")},
+      {"2 ms", [&] { page.UserType(P::kTimeEdit, "2"); }, " 0x06", " 0xFF",
+       reloadText("4000.000", "0.250")},
+      {"FOC ticked", [&] { page.UserClick(P::kForceCheck); }, " 0x06", " 0x05", kForceCompareText},
+      {"FOC cleared", [&] { page.UserClick(P::kForceCheck); }, " 0x06", " 0xFF",
+       reloadText("4000.000", "0.250")},
+      {"one count", [&] { page.UserType(P::kTimeEdit, "0.008"); }, " 0xFF", " 0xFF",
+       std::string("溢出中断把") + T::kCounter + "重装为0xFF,计数器不经过任何比较值,\rOC" +
+           T::kCompare[3] + "不会取反,不产生方波"},
+      {"TOIE cleared", [&] { page.UserClick(P::kOverflowCheck); }, " 0xFF", " 0xFE",
+       TestFixture::SquareWave("4096.000", "0.244")},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_EQ(this->Show(P::kTcntEdit), step.tcnt) << step.what;
+    EXPECT_EQ(this->Show(P::kOcrEdit), step.ocr) << step.what;
+    EXPECT_EQ(this->Show(P::kInfoBox), step.info) << step.what;
+    unsigned ocr = std::stoul(std::string(step.ocr).substr(3), nullptr, 16);
+    EXPECT_TRUE(this->FragmentHas(TestFixture::CompareLine(static_cast<int>(ocr)))) << step.what;
+  }
 }
 
 TYPED_TEST(Timer8PageTest, ForceCompareWithToggleOnPrescaler8) {
