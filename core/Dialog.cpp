@@ -177,7 +177,10 @@ void Dialog::EndBatch() {
   batches_.pop_back();
 }
 
+// Ends given the wrong way round (only a hand-edited record holds such) make the range
+// between them, so that the position always lies within the range the slider shows.
 void Dialog::SetRange(int id, int minimum, int maximum) {
+  if (maximum < minimum) std::swap(minimum, maximum);
   Control& c = Mutable(id);
   c.minimum = minimum;
   c.maximum = maximum;

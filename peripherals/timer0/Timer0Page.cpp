@@ -84,7 +84,7 @@ void Timer0Page::SetSettings(const Timer0Settings& s) {
   SetPos(kDutySlider, s.sliderPosition);
   ShowRecordValues();
   Select(kUnitList, s.unit);
-  Select(kClockList, s.clockSource);
+  SelectRecordClock(s.clockSource);
   Select(kModeList, s.mode);
   OnModeChanged();
   Select(kOutputList, s.outputAction);

@@ -166,7 +166,7 @@ void Timer2Page::SetSettings(const Timer2Settings& s) {
   Select(kToscUnitList, s.toscUnit);
   Select(kUnitList, s.unit);
   Select(kModeList, s.mode);
-  Select(kClockList, s.clockSource);
+  SelectRecordClock(s.clockSource);
   OnModeChanged();
   Select(kOutputList, s.outputAction);
   OnOutputChanged();

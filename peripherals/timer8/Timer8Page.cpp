@@ -125,6 +125,11 @@ void Timer8Page::ShowRecordValues() {
   takingRecord_ = false;
 }
 
+void Timer8Page::SelectRecordClock(int source) {
+  bool item = source >= 0 && source < static_cast<int>(Get(kClockList).items.size());
+  Select(kClockList, item ? source : 0);
+}
+
 bool Timer8Page::ReadEditNumber(int id, double& value) {
   const std::string& text = Text(id);
   double read = 0;
@@ -158,6 +163,9 @@ void Timer8Page::ShowBitStatement(const Timer8Layout::BitBox& box, int value) {
 void Timer8Page::OnModeChanged() {
   mode_ = Selection(kModeList);
   SetItems(kOutputList, {});
+  // Every mode change resets the output action (below); nothing before that may compute
+  // with the action of the mode before (a square wave's OCR, say).
+  outputAction_ = 0;
   switch (mode_) {
     case kModeNormal:
     case kModeCtc:

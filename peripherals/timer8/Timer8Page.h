@@ -85,6 +85,9 @@ class Timer8Page : public Page {
   // edits' change handlers wait. Run now, they would compute with the lists, the clock and
   // the slider of whatever the page showed before the load; the load's own handlers follow.
   void ShowRecordValues();
+  // A loaded clock source no item stands for counts, and is saved, as source 0: the list
+  // shows that item, so that the page saves what it shows.
+  void SelectRecordClock(int source);
   bool TakingRecord() const { return takingRecord_; }
   // Reads a numeric edit. Text that is not a finite number is reported and the value
   // stays; the same text is reported only once, however often the handlers of one

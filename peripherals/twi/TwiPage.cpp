@@ -185,7 +185,10 @@ TwiSettings TwiPage::GetSettings() {
 void TwiPage::SetSettings(const TwiSettings& s) {
   Action action(*this);
   twbr_ = s.twbr & 0xFF;
-  Select(kPrescalerList, s.prescaler);
+  // A prescaler index no item stands for leaves the page on the prescaler it had, which
+  // it saves: the list shows that one.
+  bool item = s.prescaler >= 0 && s.prescaler < static_cast<int>(kTwiPrescalers.size());
+  Select(kPrescalerList, item ? s.prescaler : PrescalerIndex(prescaler_));
   rate_ = s.rate;
   Select(kUnitList, s.unit);
   shownUnit_ = s.unit;

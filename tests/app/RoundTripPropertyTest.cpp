@@ -6,7 +6,10 @@
 // MEGAINIT_ROUNDTRIP_CASES changes the number of sequences (1000).
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -106,7 +109,7 @@ std::vector<Difference> Compare(Workbench& saved, Workbench& loaded) {
     std::string lines = LinesThatDiffer(Shown(before, row.title), Shown(after, row.title));
     if (!lines.empty()) found.push_back({row.title, lines});
     if (before.SettingsRecord() != after.SettingsRecord()) {
-      found.push_back({row.title, "  the record differs"});
+      found.push_back({row.title, "  the record differs\n"});
     }
   }
   for (const char* dialect : {"GCC", "ICC", "isr"}) {
@@ -150,6 +153,65 @@ TEST(RoundTripProperty, UserConfigurationsLoadBackExactly) {
     }
   }
   EXPECT_EQ(failed, 0) << "of " << cases << " configurations";
+}
+
+// A word of a hand-edited record: in and around the ranges the fields take, and far off.
+std::uint32_t EditedWord(Rng& rng) {
+  static const std::int64_t kValues[] = {0,    1,    2,     3,      4,      5,         7,
+                                         8,    15,   16,    17,     127,    255,       256,
+                                         511,  1023, 4095,  4096,   65535,  65536,     -1,
+                                         -2,   -255, 32767, INT32_MIN, INT32_MAX, 0x7FF00000};
+  if (rng() % 4 == 0) return static_cast<std::uint32_t>(rng());
+  return static_cast<std::uint32_t>(kValues[rng() % std::size(kValues)]);
+}
+
+// Records no window writes (edited by hand, or by another program): a loaded window shows
+// something, and saving it gives a file that loads to the same window and saves again to
+// the same file. Load, save, load is a fixed point.
+TEST(RoundTripProperty, HandEditedRecordsReachAFixedPoint) {
+  const int cases = CaseCount();
+  int failed = 0;
+  for (int index = 0; index < cases; ++index) {
+    Rng rng(0xED17ull * 1000003 + static_cast<std::uint64_t>(index));
+    auto made = std::make_unique<Workbench>();
+    MakeConfiguration(*made, rng);
+    IniDocument edited = IniDocument::Parse("");
+    WriteSettings(made->dialog, edited);
+    for (const PageRow& row : kPageTable) {
+      if (row.settingsKey == nullptr || rng() % 2 == 0) continue;
+      Page& page = made->dialog.page(row.id);
+      Bytes record = page.SettingsRecord();
+      for (int n = 1 + static_cast<int>(rng() % 3); n > 0 && record.size() >= 4; --n) {
+        std::size_t at = 4 * (rng() % (record.size() / 4));
+        std::uint32_t word = EditedWord(rng);
+        for (int b = 0; b < 4; ++b) record[at + b] = static_cast<std::uint8_t>(word >> (8 * b));
+      }
+      edited.SetStruct(kSettingsSection, row.settingsKey, record);
+    }
+
+    auto first = std::make_unique<Workbench>();
+    LoadSettings(first->dialog, IniDocument::Parse(edited.Serialize()));
+    IniDocument saved = IniDocument::Parse("");
+    WriteSettings(first->dialog, saved);
+    auto second = std::make_unique<Workbench>();
+    LoadSettings(second->dialog, IniDocument::Parse(saved.Serialize()));
+    IniDocument again = IniDocument::Parse("");
+    WriteSettings(second->dialog, again);
+
+    std::vector<Difference> found = Compare(*first, *second);
+    if (saved.Serialize() != again.Serialize()) {
+      found.push_back({"file", LinesThatDiffer(saved.Serialize(), again.Serialize())});
+    }
+    if (found.empty()) continue;
+    if (++failed <= 20) {
+      std::string text;
+      for (const Difference& d : found) text += d.where + ":\n" + d.what;
+      ADD_FAILURE() << "case " << index << ": the edited file\n"
+                    << edited.Serialize() << "loads, saves and loads otherwise:\n"
+                    << text;
+    }
+  }
+  EXPECT_EQ(failed, 0) << "of " << cases << " edited files";
 }
 
 }  // namespace

@@ -989,7 +989,8 @@ TYPED_TEST(Timer8PageTest, LoadingIndicesOutsideTheLists) {
     s.sliderPosition = 999;
     page.SetSettings(s);
     EXPECT_EQ(page.Selection(P::kModeList), -1);
-    EXPECT_EQ(page.Selection(P::kClockList), -1);
+    // The clock counts, and is saved, as source 0: the list shows that item.
+    EXPECT_EQ(page.Selection(P::kClockList), 0);
     EXPECT_EQ(this->Show(P::kResultLine), "定时器停止");
     EXPECT_EQ(page.Pos(P::kDutySlider), 255);
     ExpectNoBadFigures(page);
