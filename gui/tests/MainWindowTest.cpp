@@ -293,6 +293,32 @@ class MainWindowTest : public QObject {
     QCOMPARE(recent.size(), size_t{1});
   }
 
+  // Saving takes a number still being typed as it reads, and the window then shows what
+  // the file holds: a load of it shows the same.
+  void savingShowsTheNumbersSaved() {
+    GuiDriver gui;
+    gui.Tick(1029);  // Timer0
+    gui.Tick(1010);  // 串口通信
+    gui.Pick(gui.Page<QComboBox>(PageId::kTimer0, 1009), "8");
+    auto* time = gui.Page<QLineEdit>(PageId::kTimer0, kTimeEdit);
+    time->setFocus();
+    time->selectAll();
+    QTest::keyClicks(time, "12.");
+    auto* baud = gui.Page<QComboBox>(PageId::kUsart, 1011);
+    baud->lineEdit()->setFocus();
+    baud->lineEdit()->selectAll();
+    QTest::keyClicks(baud->lineEdit(), "9600.5");
+    QCOMPARE(time->text(), QString("12."));
+    const QString file = gui.config.filePath("typed.avr");
+    gui.answerer.Then([&](QWidget* w) { GuiDriver::TypeIntoFileDialog(w, file); });
+    gui.ChooseSaveLoad(true);
+    QVERIFY(gui.answerer.Idle());
+    QCOMPARE(time->text(), QString("12"));
+    QCOMPARE(baud->currentText(), QString("9600"));
+    QCOMPARE(baud->currentIndex(), 6);  // the item "9600"
+    QCOMPARE(gui.answerer.unexpected(), 0);
+  }
+
   // A name typed without ".avr" saves to another file than the one the dialog asked
   // about: replacing that one is asked too, and No keeps it and the dialog open.
   void replacingTheFileANameWithoutExtensionSavesToIsAsked() {

@@ -324,8 +324,9 @@ std::string Timer1Page::ResultLine(const timer1::NearestCount& found) const {
 }
 
 int Timer1Page::TopRegister() const {
-  Register r = timer1::HasTopInOcr1a(mode_) ? kOcr1a : timer1::HasTopInIcr1(mode_) ? kIcr1
-                                                                                   : kRegisterCount;
+  Register r = timer1::HasTopInOcr1a(mode_)  ? kOcr1a
+               : timer1::HasTopInIcr1(mode_) ? kIcr1
+                                             : kRegisterCount;
   if (r == kRegisterCount) return -1;
   return ((registers_[r].high & 0xFF) << 8) | (registers_[r].low & 0xFF);
 }

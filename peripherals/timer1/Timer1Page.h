@@ -133,7 +133,7 @@ class Timer1Page : public RecordPage<Timer1Settings> {
   double pwmPeriod_ = 0;  // microseconds
 
   int actionDepth_ = 0;
-  bool takingRecord_ = false;  // SetSettings shows the record's values
+  bool takingRecord_ = false;                    // SetSettings shows the record's values
   std::optional<std::string> reportedTimeText_;  // in this action
 };
 

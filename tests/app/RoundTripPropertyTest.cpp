@@ -157,10 +157,10 @@ TEST(RoundTripProperty, UserConfigurationsLoadBackExactly) {
 
 // A word of a hand-edited record: in and around the ranges the fields take, and far off.
 std::uint32_t EditedWord(Rng& rng) {
-  static const std::int64_t kValues[] = {0,    1,    2,     3,      4,      5,         7,
-                                         8,    15,   16,    17,     127,    255,       256,
-                                         511,  1023, 4095,  4096,   65535,  65536,     -1,
-                                         -2,   -255, 32767, INT32_MIN, INT32_MAX, 0x7FF00000};
+  static const std::int64_t kValues[] = {0,   1,    2,     3,         4,         5,         7,
+                                         8,   15,   16,    17,        127,       255,       256,
+                                         511, 1023, 4095,  4096,      65535,     65536,     -1,
+                                         -2,  -255, 32767, INT32_MIN, INT32_MAX, 0x7FF00000};
   if (rng() % 4 == 0) return static_cast<std::uint32_t>(rng());
   return static_cast<std::uint32_t>(kValues[rng() % std::size(kValues)]);
 }

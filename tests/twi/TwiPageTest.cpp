@@ -267,7 +267,8 @@ TEST_F(TwiPageTest, LoadedPrescalerOutsideTheList) {
   page.SetSettings(s);
   // The page goes on with the prescaler it had, and shows it.
   EXPECT_EQ(page.Selection(P::kPrescalerList), 1);
-  EXPECT_EQ(Show(P::kRangeLabel), "TWI的通速率范围为3.89 KHz ~ 500.00 KHz\r注:主机速率不应超过83.333 KHz");
+  EXPECT_EQ(Show(P::kRangeLabel),
+            "TWI的通速率范围为3.89 KHz ~ 500.00 KHz\r注:主机速率不应超过83.333 KHz");
   EXPECT_EQ(Show(P::kResultLabel), "产生的最接近频率为100.000 KHz,误差为0.000%");
   EXPECT_EQ(page.GetSettings().prescaler, 1);
   EXPECT_TRUE(FragmentHas(InitRegisters(8, 0, 1, 0)));

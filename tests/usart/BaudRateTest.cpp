@@ -138,8 +138,7 @@ TEST(BaudRate, DataSheetTableOfUbrrSettings) {
 // higher rate), for every crystal of the list, every divisor and rates across the range.
 TEST(BaudRate, NoUbrrIsNearerThanTheOneFound) {
   // |w - f / (k (u + 1))| times k (u + 1), compared across two u in whole numbers.
-  auto nearer = [](std::int64_t f, std::int64_t k, std::int64_t w, std::int64_t a,
-                   std::int64_t b) {
+  auto nearer = [](std::int64_t f, std::int64_t k, std::int64_t w, std::int64_t a, std::int64_t b) {
     std::int64_t da = std::abs(w * k * (a + 1) - f) * (b + 1);
     std::int64_t db = std::abs(w * k * (b + 1) - f) * (a + 1);
     return da < db || (da == db && a < b);
@@ -152,8 +151,8 @@ TEST(BaudRate, NoUbrrIsNearerThanTheOneFound) {
           std::int32_t found = NearestUbrr(clock, static_cast<std::int32_t>(w));
           for (std::int64_t u = 0; u < 4096; ++u) {
             if (u != found && nearer(hz, clock.divisor, w, u, found)) {
-              ADD_FAILURE() << hz << " Hz, k " << clock.divisor << ", " << w << " bit/s: UBRR "
-                            << u << " is nearer than " << found;
+              ADD_FAILURE() << hz << " Hz, k " << clock.divisor << ", " << w << " bit/s: UBRR " << u
+                            << " is nearer than " << found;
               return;
             }
           }
