@@ -119,6 +119,20 @@ std::vector<Difference> Compare(Workbench& saved, Workbench& loaded) {
   return found;
 }
 
+IniDocument SavedFile(Workbench& bench) {
+  IniDocument file = IniDocument::Parse("");
+  WriteSettings(bench.dialog, file);
+  return file;
+}
+
+// Counts a case with differences and shows the first 20 of them, after the heading.
+void Report(const std::vector<Difference>& found, int& failed, const std::string& heading) {
+  if (found.empty() || ++failed > 20) return;
+  std::string text = heading;
+  for (const Difference& d : found) text += d.where + ":\n" + d.what;
+  ADD_FAILURE() << text;
+}
+
 TEST(RoundTripProperty, UserConfigurationsLoadBackExactly) {
   const int cases = CaseCount();
   int failed = 0;
@@ -126,8 +140,7 @@ TEST(RoundTripProperty, UserConfigurationsLoadBackExactly) {
     Rng rng(0x5EEDull * 1000003 + static_cast<std::uint64_t>(index));
     auto saved = std::make_unique<Workbench>();
     MakeConfiguration(*saved, rng);
-    IniDocument file = IniDocument::Parse("");
-    WriteSettings(saved->dialog, file);
+    IniDocument file = SavedFile(*saved);
     // Through the file's text, as a second run of the program reads it.
     IniDocument read = IniDocument::Parse(file.Serialize());
     // Into a fresh window, and into one the user had configured otherwise.
@@ -142,15 +155,10 @@ TEST(RoundTripProperty, UserConfigurationsLoadBackExactly) {
         found.push_back(std::move(d));
       }
     }
-    if (found.empty()) continue;
-    if (++failed <= 20) {
-      std::string text;
-      for (const Difference& d : found) text += d.where + ":\n" + d.what;
-      ADD_FAILURE() << "case " << index << " (" << saved->dialog.CurrentDevice() << ", "
-                    << saved->dialog.SelectedText(MainDialog::kCrystalList) << ") loads back "
-                    << "otherwise:\n"
-                    << file.Serialize() << text;
-    }
+    Report(found, failed,
+           "case " + std::to_string(index) + " (" + saved->dialog.CurrentDevice() + ", " +
+               saved->dialog.SelectedText(MainDialog::kCrystalList) + ") loads back otherwise:\n" +
+               file.Serialize());
   }
   EXPECT_EQ(failed, 0) << "of " << cases << " configurations";
 }
@@ -175,8 +183,7 @@ TEST(RoundTripProperty, HandEditedRecordsReachAFixedPoint) {
     Rng rng(0xED17ull * 1000003 + static_cast<std::uint64_t>(index));
     auto made = std::make_unique<Workbench>();
     MakeConfiguration(*made, rng);
-    IniDocument edited = IniDocument::Parse("");
-    WriteSettings(made->dialog, edited);
+    IniDocument edited = SavedFile(*made);
     for (const PageRow& row : kPageTable) {
       if (row.settingsKey == nullptr || rng() % 2 == 0) continue;
       Page& page = made->dialog.page(row.id);
@@ -191,25 +198,18 @@ TEST(RoundTripProperty, HandEditedRecordsReachAFixedPoint) {
 
     auto first = std::make_unique<Workbench>();
     LoadSettings(first->dialog, IniDocument::Parse(edited.Serialize()));
-    IniDocument saved = IniDocument::Parse("");
-    WriteSettings(first->dialog, saved);
+    IniDocument saved = SavedFile(*first);
     auto second = std::make_unique<Workbench>();
     LoadSettings(second->dialog, IniDocument::Parse(saved.Serialize()));
-    IniDocument again = IniDocument::Parse("");
-    WriteSettings(second->dialog, again);
+    IniDocument again = SavedFile(*second);
 
     std::vector<Difference> found = Compare(*first, *second);
     if (saved.Serialize() != again.Serialize()) {
       found.push_back({"file", LinesThatDiffer(saved.Serialize(), again.Serialize())});
     }
-    if (found.empty()) continue;
-    if (++failed <= 20) {
-      std::string text;
-      for (const Difference& d : found) text += d.where + ":\n" + d.what;
-      ADD_FAILURE() << "case " << index << ": the edited file\n"
-                    << edited.Serialize() << "loads, saves and loads otherwise:\n"
-                    << text;
-    }
+    Report(found, failed,
+           "case " + std::to_string(index) + ": the edited file\n" + edited.Serialize() +
+               "loads, saves and loads otherwise:\n");
   }
   EXPECT_EQ(failed, 0) << "of " << cases << " edited files";
 }
