@@ -84,6 +84,7 @@ LoadReport LoadSettings(MainDialog& dialog, const IniDocument& ini) {
     }
     RecordRead record = ini.GetStruct(kSettingsSection, key, page.SettingsSize());
     if (!record.ok()) {
+      report.ignoredRecords.push_back(id);
       report.warnings.push_back(Format("\"%.*s\" was ignored: %s; the page \"%s\" keeps its values",
                                        static_cast<int>(key.size()), key.data(),
                                        DescribeFailure(record, page.SettingsSize()).c_str(),

@@ -23,8 +23,9 @@ struct LoadReport {
   bool fileRead = false;
   std::string fileError;  // why the file could not be read
   bool makeApplied = false;
-  std::string makeError;              // why "make" failed: the rest of the file was ignored
-  std::vector<std::string> warnings;  // what else was ignored, and why
+  std::string makeError;               // why "make" failed: the rest of the file was ignored
+  std::vector<std::string> warnings;   // what else was ignored, and why
+  std::vector<PageId> ignoredRecords;  // pages in use whose record was damaged
 
   bool Complete() const { return fileRead && makeApplied && warnings.empty(); }
 };

@@ -1,5 +1,6 @@
 #include "check/ConfigCheck.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -11,6 +12,7 @@
 #include "peripherals/timer2/Timer2Page.h"
 #include "peripherals/timer8/Timer8Page.h"
 #include "peripherals/twi/TwiPage.h"
+#include "peripherals/usart/BaudRate.h"
 #include "peripherals/usart/UsartPage.h"
 
 namespace megainit {
@@ -217,6 +219,11 @@ class Checker {
     }
     // A receiver tolerates about 2 % of baud-rate error in all; beyond 4.5 % frames fail.
     Page* usart = InUse(PageId::kUsart);
+    // A baud text with no rate in it keeps the UBRR of the rate before: no rate was asked.
+    if (usart != nullptr && !WantedBaud(usart->Text(UsartPage::kBaudCombo))) {
+      Add(FindingLevel::kError, "baud-not-a-rate", PageId::kUsart, UsartPage::kBaudCombo,
+          "波特率一栏不是大于0的速率,UBRR仍是之前的值");
+    }
     double percent = 0;
     if (usart != nullptr && ShownError(usart->Text(UsartPage::kBaudMessage), percent)) {
       if (percent > 4.5) {
@@ -240,6 +247,20 @@ class Checker {
 
 std::vector<Finding> CheckConfiguration(MainDialog& dialog) {
   return Checker(dialog).Run();
+}
+
+std::vector<Finding> CheckConfiguration(MainDialog& dialog, const std::vector<PageId>& damaged) {
+  std::vector<Finding> findings;
+  for (PageId id : damaged) {
+    findings.push_back({FindingLevel::kError, "record-damaged", RowOf(id).title, 0,
+                        "设置文件中该页的记录已损坏,无法检查该页的设置"});
+  }
+  for (Finding& f : CheckConfiguration(dialog)) {
+    bool ofDamaged = std::any_of(damaged.begin(), damaged.end(),
+                                 [&f](PageId id) { return f.page == RowOf(id).title; });
+    if (!ofDamaged) findings.push_back(std::move(f));
+  }
+  return findings;
 }
 
 std::string FindingLine(const Finding& f) {

@@ -21,6 +21,10 @@ struct Finding {
 };
 
 std::vector<Finding> CheckConfiguration(MainDialog& dialog);
+// The same for a configuration loaded from a file whose records of these pages were
+// damaged: such a page shows its defaults, not the file's, so its own findings are left
+// out and an error says that the page could not be checked.
+std::vector<Finding> CheckConfiguration(MainDialog& dialog, const std::vector<PageId>& damaged);
 
 // LEVEL<TAB>CODE<TAB>PAGE<TAB>CONTROL-ID<TAB>MESSAGE
 std::string FindingLine(const Finding& finding);

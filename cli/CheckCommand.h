@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ostream>
+#include <vector>
 
 #include "app/MainDialog.h"
 
@@ -12,7 +13,8 @@ inline constexpr const char* kCheckHelp =
     "being error, warning or info. Exit status 0 without errors and warnings, 3 with\n"
     "warnings only, 4 with an error.";
 
-// Prints the findings; returns the exit status they give.
-int PrintFindings(MainDialog& dialog, std::ostream& out);
+// Prints the findings; returns the exit status they give. damaged: the pages whose
+// records the loaded file held damaged.
+int PrintFindings(MainDialog& dialog, const std::vector<PageId>& damaged, std::ostream& out);
 
 }  // namespace megainit::cli

@@ -92,9 +92,10 @@ struct OutputOptions {
 // into it when one is named, then the options, as if the user changed the lists and
 // boxes after loading. Returns 0, or the exit status of the failure.
 int Prepare(MainDialog& dialog, const std::string& settings, const ConfigOptions& config,
-            std::ostream& err) {
+            std::ostream& err, std::vector<PageId>* damaged = nullptr) {
   dialog.Initialize();
-  if (!settings.empty() && LoadSettingsFile(dialog, settings, err) != LoadOutcome::kLoaded) {
+  if (!settings.empty() &&
+      LoadSettingsFile(dialog, settings, err, damaged) != LoadOutcome::kLoaded) {
     return 1;
   }
   return config.Apply(dialog, err) ? 0 : 2;
@@ -125,8 +126,9 @@ int Check(const std::string& settings, const ConfigOptions& config, std::ostream
           std::ostream& err) {
   StreamPrompter prompter(err);
   MainDialog dialog(prompter);
-  if (int status = Prepare(dialog, settings, config, err)) return status;
-  int status = PrintFindings(dialog, out);
+  std::vector<PageId> damaged;
+  if (int status = Prepare(dialog, settings, config, err, &damaged)) return status;
+  int status = PrintFindings(dialog, damaged, out);
   return Flushed(out, err) ? status : 1;
 }
 

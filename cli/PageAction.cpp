@@ -39,6 +39,30 @@ bool InRange(const std::string& value, int minimum, int maximum, const char* wha
   return false;
 }
 
+// The messages a page shows during one action, kept instead of shown.
+class Complaints : public Prompter {
+ public:
+  explicit Complaints(Dialog& page) : page_(page), before_(page.prompter()) {
+    page_.SetPrompter(*this);
+  }
+  ~Complaints() override { page_.SetPrompter(before_); }
+  Complaints(const Complaints&) = delete;
+  Complaints& operator=(const Complaints&) = delete;
+
+  void ShowMessage(const std::string& text, const std::string& /*caption*/) override {
+    if (first_.empty()) first_ = text;
+  }
+  bool AskYesNo(const std::string& text, const std::string& caption) override {
+    return before_.AskYesNo(text, caption);
+  }
+  const std::string& First() const { return first_; }
+
+ private:
+  Dialog& page_;
+  Prompter& before_;
+  std::string first_;
+};
+
 }  // namespace
 
 bool ParsePageAction(const std::string& text, PageAction& action, std::string& error) {
@@ -107,7 +131,17 @@ bool ApplyPageAction(MainDialog& dialog, const PageAction& a, std::string& error
       error = Format("control %d of \"%s\" is read-only", a.id, a.title.c_str());
       return false;
     }
+    // Text the page refuses (not a number) is a refused action, as the window's message
+    // box would have it: some pages complain at once, others when they next read the
+    // edit, as saving or generating does.
+    Complaints complaints(page);
     page.UserType(a.id, a.value);
+    page.SettingsRecord();
+    if (!complaints.First().empty()) {
+      error = Format("control %d of \"%s\" refuses the text: %s", a.id, a.title.c_str(),
+                     complaints.First().c_str());
+      return false;
+    }
   } else {
     if (!Expects(control, ControlKind::Slider, a, error) ||
         !InRange(a.value, control.minimum, control.maximum, "position", a, number, error)) {

@@ -4,8 +4,10 @@
 
 namespace megainit::cli {
 
-LoadOutcome LoadSettingsFile(MainDialog& dialog, const std::string& path, std::ostream& err) {
+LoadOutcome LoadSettingsFile(MainDialog& dialog, const std::string& path, std::ostream& err,
+                             std::vector<PageId>* ignored) {
   LoadReport report = LoadSettingsFromDialog(dialog, path);
+  if (ignored != nullptr) *ignored = report.ignoredRecords;
   if (!report.fileRead) {
     err << "megainit-cli: cannot read \"" << path << "\": " << report.fileError << '\n';
     return LoadOutcome::kUnreadable;

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/MainDialog.h"
 
@@ -15,7 +16,9 @@ enum class LoadOutcome {
   kNotUsable,   // its "make" record is damaged: no page settings were applied
 };
 
-// Anything but kLoaded: the caller stops with status 1.
-LoadOutcome LoadSettingsFile(MainDialog& dialog, const std::string& path, std::ostream& err);
+// Anything but kLoaded: the caller stops with status 1. ignored, when given, receives the
+// pages in use whose damaged records were left out.
+LoadOutcome LoadSettingsFile(MainDialog& dialog, const std::string& path, std::ostream& err,
+                             std::vector<PageId>* ignored = nullptr);
 
 }  // namespace megainit::cli

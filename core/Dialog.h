@@ -103,6 +103,9 @@ class Dialog {
   bool Has(int id) const { return index_.count(id) != 0; }
   const Control& Get(int id) const;
   Prompter& prompter() { return *prompter_; }
+  // Where the messages of what follows go (the command line hears a page's complaints
+  // about one action); the caller puts the old one back.
+  void SetPrompter(Prompter& prompter) { prompter_ = &prompter; }
 
  private:
   struct Handlers {

@@ -265,6 +265,13 @@ const Case kCases[] = {
      "warning\tbaud-error\t串口通信\t1094\t\n"},
     {"baud_wrong", [](Config& c) { c.Baud("115200"); }, "M32",
      "error\tbaud-error\t串口通信\t1094\t\n"},
+    // No rate in the field: UBRR stays that of 19200, and no rate was asked.
+    {"baud_not_a_rate", [](Config& c) { c.Baud("abc"); }, "M32",
+     "error\tbaud-not-a-rate\t串口通信\t1011\t\n"},
+    {"baud_negative", [](Config& c) { c.Baud("-9600"); }, "M32",
+     "error\tbaud-not-a-rate\t串口通信\t1011\t\n"},
+    {"baud_zero", [](Config& c) { c.Baud("0"); }, "M32",
+     "error\tbaud-not-a-rate\t串口通信\t1011\t\n"},
     {"no_port_page",
      [](Config& c) {
        c.bench.dialog.function().UserClick(RowOf(PageId::kPort).checkId);

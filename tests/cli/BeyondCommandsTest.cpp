@@ -41,6 +41,25 @@ TEST(CheckCommandTest, PrintsOneLineAFindingAndExitsByTheWorstLevel) {
   EXPECT_EQ(warning.out.substr(0, warning.out.find('\t', 8)), "warning\ttosc-is-xtal");
 }
 
+// A page whose record the file holds damaged shows its defaults, not the file's: it is
+// an error that the page cannot be checked, and its own findings are left out.
+TEST(CheckCommandTest, DamagedRecordIsAnErrorOfItsPage) {
+  TempDir dir;
+  std::string file = (dir / "damaged.avr").string();
+  ASSERT_EQ(RunCli(With({"save", file}, kOc0Toggle)).status, 0);
+  std::string text = ReadBytes(file);
+  std::size_t at = text.find("\nt0=");
+  ASSERT_NE(at, std::string::npos) << text;
+  text.replace(at, text.find('\n', at + 1) - at, "\nt0=0102");
+  WriteBytes(file, text);
+
+  CliRun check = RunCli({"check", file});
+  EXPECT_EQ(check.status, 4) << check.err;
+  EXPECT_EQ(check.out,
+            "error\trecord-damaged\tTimer0\t0\t设置文件中该页的记录已损坏,无法检查该页的设置\n");
+  EXPECT_NE(check.err.find("\"t0\" was ignored"), std::string::npos) << check.err;
+}
+
 TEST(GenerateCommandTest, IsrDialectHasNoDeprecatedNames) {
   CliRun run = RunCli({"generate", "--dialect", "isr", "--device", "M16", "--use", "PORT,Timer0",
                        "--do", "Timer0:click 1006"});
@@ -150,6 +169,35 @@ TEST(PageActionOptionTest, SaveShowAndRefusals) {
     CliRun run = RunCli({"show", file, "--do", r.action});
     EXPECT_EQ(run.status, 2) << r.action;
     EXPECT_NE(run.err.find(r.reason), std::string::npos) << run.err;
+  }
+}
+
+// Text a number edit refuses is a refused action, as the window's complaint is: status
+// 2 with the complaint, and the file is not written. Some pages complain as the text
+// arrives, others (the ADC's voltage) when they next read it.
+TEST(PageActionOptionTest, TextAPageRefusesIsARefusedAction) {
+  TempDir dir;
+  std::string file = (dir / "t.avr").string();
+  ASSERT_EQ(RunCli({"save", file, "--use", "PORT,Timer0,Timer1,ADC,TWI,Timer2", "--do",
+                    "Timer2:click 1025", "--do", "Timer1:select 1004 2"})
+                .status,
+            0);
+  const std::string before = ReadBytes(file);
+  const std::string digits(100000, '7');
+  for (const char* edit : {"Timer0:type 1049", "Timer1:type 1062", "ADC:type 1022", "TWI:type 1062",
+                           "Timer2:type 1062"}) {
+    for (const std::string& text :
+         {std::string("abc"), std::string("nan"), std::string("inf"), std::string("1e309"),
+          std::string("\xff\xfe"), digits, std::string()}) {
+      std::string action = std::string(edit) + (text.empty() ? "" : " " + text);
+      CliRun run = RunCli({"save", file, "--do", action});
+      EXPECT_EQ(run.status, 2) << edit << " \"" << text.substr(0, 20) << '"';
+      EXPECT_NE(run.err.find("refuses the text: 请输入一个数字。"), std::string::npos)
+          << edit << ": " << run.err.substr(0, 200);
+      EXPECT_EQ(ReadBytes(file), before) << edit;
+    }
+    // A number is taken.
+    EXPECT_EQ(RunCli({"show", file, "--do", std::string(edit) + " 12.5"}).status, 0) << edit;
   }
 }
 
