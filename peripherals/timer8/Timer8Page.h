@@ -135,14 +135,15 @@ class Timer8Page : public Page {
     s.timeValue = timeValue_;
     s.sliderPosition = Pos(kDutySlider);
   }
-  // The first step of loading a record: the page state takes the record's values; the
-  // lists are selected and their handlers run afterwards.
+  // The first step of loading a record: the page state takes the record's values (the
+  // registers as the 8 bits the chip has, which is all the code writes and the edits
+  // show); the lists are selected and their handlers run afterwards.
   template <class Settings>
   void TakeSharedFields(const Settings& s) {
     storedUnit_ = s.unit;
     compareInt_ = s.compareInt;
-    ocr_ = s.ocr;
-    tcnt_ = s.tcnt;
+    ocr_ = s.ocr & 0xFF;
+    tcnt_ = s.tcnt & 0xFF;
     overflowInt_ = s.overflowInt;
     forceCompare_ = s.forceCompare;
     timeValue_ = s.timeValue;
