@@ -43,13 +43,6 @@ MainDialog::MainDialog(Prompter& prompter)
   OnSelect(kDeviceList, [this] { OnDeviceSelected(); });
   OnSelect(kSaveLoadList, [this] { OnSaveLoadSelected(); });
 
-  for (const PageRow& row : kPageTable) {
-    std::size_t at = static_cast<std::size_t>(row.id);
-    if (row.factory != nullptr) {
-      owned_[at] = row.factory(prompter);
-      pages_[at] = owned_[at].get();
-    }
-  }
   pages_[static_cast<std::size_t>(PageId::kFunction)] = function_.get();
   pages_[static_cast<std::size_t>(PageId::kPin)] = pin_.get();
   pages_[static_cast<std::size_t>(PageId::kCode)] = code_.get();
@@ -61,9 +54,10 @@ void MainDialog::Initialize() {
   function_->SetMainWindow(this);
   tab_.SetSink(this);
   for (const PageRow& row : kPageTable) {
-    tab_.AddPage(row.title, &page(row.id), row.templateId, row.checkId);
+    tab_.AddPage(row.title, pages_[static_cast<std::size_t>(row.id)], row.templateId, row.checkId);
   }
   tab_.CreatePages();
+  pagesCreated_ = true;
   tab_.ShowPage(TitleOf(PageId::kFunction));
   tab_.ShowPage(TitleOf(PageId::kCode));
   tab_.SelectTab(0);
@@ -75,20 +69,69 @@ void MainDialog::Initialize() {
   Select(kCompilerList, 0);
 }
 
+Page& MainDialog::page(PageId id) {
+  Page* built = pages_[static_cast<std::size_t>(id)];
+  return built != nullptr ? *built : BuildPage(id);
+}
+
+void MainDialog::BuildAllPages() {
+  for (const PageRow& row : kPageTable) page(row.id);
+}
+
+Page& MainDialog::BuildPage(PageId id) {
+  const PageRow& row = RowOf(id);
+  std::size_t at = static_cast<std::size_t>(id);
+  owned_[at] = row.factory(prompter());
+  Page& built = *owned_[at];
+  pages_[at] = &built;
+  if (pagesCreated_) {
+    built.Create();
+    for (const Change& change : missed_) {
+      if (change.isDevice) {
+        built.OnDeviceChanged(change.device);
+      } else {
+        built.OnCrystalChanged(change.mhz);
+      }
+    }
+    tab_.SetPage(row.title, &built);
+  }
+  return built;
+}
+
+// Past the limit the missed changes would cost more to keep than the pages to build.
+void MainDialog::Remember(Change change) {
+  constexpr std::size_t kMissedLimit = 64;
+  bool allBuilt = true;
+  for (const PageRow& row : kPageTable) allBuilt = allBuilt && IsPageBuilt(row.id);
+  if (allBuilt) return;
+  missed_.push_back(std::move(change));
+  if (missed_.size() >= kMissedLimit) {
+    BuildAllPages();
+    missed_.clear();
+  }
+}
+
 double MainDialog::CrystalMhz() const {
   return ParseLeadingDouble(SelectedText(kCrystalList));
 }
 
 void MainDialog::OnCrystalSelected() {
+  // Before the pages are created a change reaches every page as it is.
+  if (!pagesCreated_) BuildAllPages();
   double mhz = CrystalMhz();
-  for (PageId id : NotificationOrder(CrystalListenersFirst())) page(id).OnCrystalChanged(mhz);
+  for (PageId id : NotificationOrder(CrystalListenersFirst())) {
+    if (IsPageBuilt(id)) page(id).OnCrystalChanged(mhz);
+  }
+  Remember(Change{false, mhz, {}});
 }
 
 void MainDialog::OnDeviceSelected() {
+  if (!pagesCreated_) BuildAllPages();
   currentDevice_ = SelectedText(kDeviceList);
   for (PageId id : NotificationOrder(DeviceListenersFirst())) {
-    page(id).OnDeviceChanged(std::string(currentDevice_));
+    if (IsPageBuilt(id)) page(id).OnDeviceChanged(std::string(currentDevice_));
   }
+  Remember(Change{true, 0, currentDevice_});
 }
 
 Page* MainDialog::PageByTitle(const std::string& title) {

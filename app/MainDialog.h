@@ -71,7 +71,12 @@ class MainDialog : public Dialog, public PageMsgSink {
   // The crystal list's current item as MHz.
   double CrystalMhz() const;
 
-  Page& page(PageId id) { return *pages_[static_cast<std::size_t>(id)]; }
+  // A configuration page is built when it is first asked for (a command that uses two
+  // pages builds two); it is then told every crystal and device change it missed, in
+  // order, so it is exactly the page it would have been had it been built at start-up.
+  Page& page(PageId id);
+  void BuildAllPages();
+  bool IsPageBuilt(PageId id) const { return pages_[static_cast<std::size_t>(id)] != nullptr; }
   // The page registered under a tab title, nullptr for none.
   Page* PageByTitle(const std::string& title);
 
@@ -81,12 +86,22 @@ class MainDialog : public Dialog, public PageMsgSink {
   PageTab& tab() { return tab_; }
 
  private:
+  // The crystal and device changes the pages not built yet missed since the pages were
+  // created; kept short, past its limit every page is built.
+  struct Change {
+    bool isDevice = false;
+    double mhz = 0;
+    std::string device;
+  };
+
   void OnCrystalSelected();
   void OnDeviceSelected();
   void AskForPorts();
   void OnSaveLoadSelected();
   void SaveChosenFile(const std::string& path);
   void LoadChosenFile(const std::string& path);
+  Page& BuildPage(PageId id);
+  void Remember(Change change);
   CPathDialog& FileDialog(std::unique_ptr<CPathDialog>& dialog, CPathDialog::Variant variant);
 
   std::unique_ptr<FunctionPage> function_;
@@ -94,6 +109,8 @@ class MainDialog : public Dialog, public PageMsgSink {
   std::unique_ptr<CodePage> code_;
   std::array<std::unique_ptr<Page>, kPageCount> owned_;
   std::array<Page*, kPageCount> pages_{};
+  std::vector<Change> missed_;
+  bool pagesCreated_ = false;
   PageTab tab_;
   std::string currentDevice_;
   std::string settingsPath_;

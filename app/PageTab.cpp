@@ -20,6 +20,13 @@ void PageTab::CreatePages() {
   displayed_ = nullptr;
 }
 
+void PageTab::SetPage(const std::string& title, Page* page) {
+  int at = FindEntry(title);
+  if (at < 0) return;
+  entries_[static_cast<std::size_t>(at)].page = page;
+  if (at == current_) displayed_ = page;
+}
+
 int PageTab::FindEntry(const std::string& title) const {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     if (entries_[i].title == title) return static_cast<int>(i);

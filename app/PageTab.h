@@ -36,6 +36,8 @@ class PageTab {
 
   bool AddPage(std::string title, Page* page, int templateId, int checkId);
   void CreatePages();
+  // The page of an entry added without one (built later), already created.
+  void SetPage(const std::string& title, Page* page);
   // Tab index of an already shown page; 0 after adding a tab or for an unknown title.
   int ShowPage(const std::string& title);
   void HidePage(const std::string& title);

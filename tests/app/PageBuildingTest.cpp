@@ -1,0 +1,102 @@
+// Pages are built when first asked for. A window that builds its pages late must show,
+// save and generate exactly what one that built them all at start-up does, whatever
+// crystal and device changes came before, and must not build the pages a file leaves
+// unused.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/SettingsFile.h"
+#include "cli/ShowCommand.h"
+#include "support/Workbench.h"
+
+namespace megainit::test {
+namespace {
+
+// What a window holds, every page included: the pages' controls, the saved file, the
+// source in both dialects and every message it gave.
+std::string Everything(Workbench& bench) {
+  std::ostringstream out;
+  for (const PageRow& row : kPageTable) cli::ShowPage(row.title, bench.dialog.page(row.id), out);
+  IniDocument ini;
+  WriteSettings(bench.dialog, ini);
+  out << ini.Serialize();
+  bench.PickDialect("GCC");
+  out << bench.Generate();
+  bench.PickDialect("ICC");
+  out << bench.Generate();
+  for (const RecordingPrompter::Entry& entry : bench.prompter.entries) {
+    out << entry.caption << ": " << entry.text << '\n';
+  }
+  return out.str();
+}
+
+// Crystal and device picks as "crystal" or "device:M8".
+void Pick(Workbench& bench, const std::vector<std::string>& picks) {
+  for (const std::string& pick : picks) {
+    if (pick.rfind("device:", 0) == 0) {
+      bench.PickDevice(pick.substr(7));
+    } else {
+      bench.PickCrystal(pick);
+    }
+  }
+}
+
+std::vector<std::string> ManyPicks() {
+  const char* crystals[] = {"1.0000", "3.6864", "11.0592", "16.0000", "7.3728"};
+  const char* devices[] = {"device:M8", "device:M16", "device:M32"};
+  std::vector<std::string> picks;
+  for (int i = 0; i < 90; ++i) picks.push_back(i % 3 == 0 ? devices[(i / 3) % 3] : crystals[i % 5]);
+  return picks;
+}
+
+struct Case {
+  const char* file;
+  std::vector<std::string> picks;
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.file << " after " << c.picks.size() << " picks";
+}
+
+class PageBuildingTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PageBuildingTest, LateBuiltPagesAreThePagesBuiltAtStartUp) {
+  const Case& c = GetParam();
+  Workbench early;
+  early.dialog.BuildAllPages();
+  Workbench late;
+  for (Workbench* bench : {&early, &late}) {
+    Pick(*bench, c.picks);
+    std::string path = std::string(MEGAINIT_TEST_DATA "/settings/") + c.file;
+    ASSERT_TRUE(LoadSettingsFromDialog(bench->dialog, path).Complete()) << path;
+  }
+  EXPECT_EQ(Everything(late), Everything(early));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FixturesAfterPicks, PageBuildingTest,
+    ::testing::Values(Case{"port-extint-m16.avr", {}},
+                      Case{"serial-m8.avr", {"16.0000", "device:M8", "1.8432", "device:M16"}},
+                      Case{"timer1-m16.avr", {"device:M8", "3.2768"}},
+                      Case{"every-page-m32.avr", {"14.7456"}},
+                      // More picks than the window keeps for the pages not built yet.
+                      Case{"port-extint-m16.avr", ManyPicks()}));
+
+TEST(PageBuildingTest, LoadingAndGeneratingBuildOnlyThePagesInUse) {
+  Workbench bench;
+  ASSERT_TRUE(
+      LoadSettingsFromDialog(bench.dialog, MEGAINIT_TEST_DATA "/settings/port-extint-m16.avr")
+          .Complete());
+  bench.Generate();
+  std::vector<std::string> built;
+  for (const PageRow& row : kPageTable) {
+    if (row.factory != nullptr && bench.dialog.IsPageBuilt(row.id)) built.push_back(row.title);
+  }
+  EXPECT_EQ(built, (std::vector<std::string>{"PORT", "外中断"}));
+}
+
+}  // namespace
+}  // namespace megainit::test
