@@ -103,7 +103,10 @@ void MainDialog::Remember(Change change) {
   constexpr std::size_t kMissedLimit = 64;
   bool allBuilt = true;
   for (const PageRow& row : kPageTable) allBuilt = allBuilt && IsPageBuilt(row.id);
-  if (allBuilt) return;
+  if (allBuilt) {
+    missed_.clear();
+    return;
+  }
   missed_.push_back(std::move(change));
   if (missed_.size() >= kMissedLimit) {
     BuildAllPages();
@@ -180,6 +183,8 @@ void MainDialog::AskForPorts() {
 
 void MainDialog::OnPageMsg(int wParam, PageId id) {
   const std::string title = TitleOf(id);
+  // A page with a tab is built, so the page a tab displays is always there.
+  if (wParam == 1) page(id);
   if (loading_) {
     if (wParam == 0) tab_.HidePage(title);
     if (wParam == 1) tab_.ShowPage(title);

@@ -36,7 +36,8 @@ class PageTab {
 
   bool AddPage(std::string title, Page* page, int templateId, int checkId);
   void CreatePages();
-  // The page of an entry added without one (built later), already created.
+  // The page of an entry added without one (built later, at the latest when its tab is
+  // shown), already created.
   void SetPage(const std::string& title, Page* page);
   // Tab index of an already shown page; 0 after adding a tab or for an unknown title.
   int ShowPage(const std::string& title);

@@ -98,5 +98,13 @@ TEST(PageBuildingTest, LoadingAndGeneratingBuildOnlyThePagesInUse) {
   EXPECT_EQ(built, (std::vector<std::string>{"PORT", "外中断"}));
 }
 
+TEST(PageBuildingTest, ATickBuildsThePageItsTabDisplays) {
+  Workbench bench;
+  bench.Use("Timer1");
+  ASSERT_TRUE(bench.dialog.IsPageBuilt(PageId::kTimer1));
+  const Page* shown = bench.dialog.tab().DisplayedPage();
+  EXPECT_EQ(shown, &bench.dialog.page(PageId::kTimer1));
+}
+
 }  // namespace
 }  // namespace megainit::test
