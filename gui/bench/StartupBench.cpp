@@ -1,5 +1,6 @@
 // Start-up of the window: the time from starting the program to its window's first
-// paint, and the program's peak memory. Needs a display (run under xvfb-run) or
+// paint, and the program's peak memory, beside the same for a bare Qt window with one
+// label (megainit_bare_window) in the same run. Needs a display (run under xvfb-run) or
 // QT_QPA_PLATFORM=offscreen.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -18,7 +19,7 @@ extern char** environ;
 namespace {
 
 // One start: spawns the program, waits for its "shown" line, then for its exit.
-bool StartOnce(double& seconds, long& peakKilobytes, std::string& error) {
+bool StartOnce(const char* path, double& seconds, long& peakKilobytes, std::string& error) {
   int out[2];
   if (pipe(out) != 0) {
     error = "pipe failed";
@@ -28,12 +29,12 @@ bool StartOnce(double& seconds, long& peakKilobytes, std::string& error) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, out[0]);
-  char program[] = MEGAINIT_GUI_PATH;
+  std::string program = path;
   char option[] = "--exit-when-shown";
-  char* argv[] = {program, option, nullptr};
+  char* argv[] = {program.data(), option, nullptr};
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   if (spawned != 0) {
@@ -62,7 +63,7 @@ bool StartOnce(double& seconds, long& peakKilobytes, std::string& error) {
   return true;
 }
 
-void BM_StartUpToFirstPaint(benchmark::State& state) {
+void StartUpToFirstPaint(benchmark::State& state, const char* program) {
   if (!megainit::gui::HasDisplay()) {
     state.SkipWithError("no display: run under xvfb-run or with QT_QPA_PLATFORM=offscreen");
     return;
@@ -71,7 +72,7 @@ void BM_StartUpToFirstPaint(benchmark::State& state) {
   for (auto _ : state) {
     double seconds = 0;
     std::string error;
-    if (!StartOnce(seconds, peak, error)) {
+    if (!StartOnce(program, seconds, peak, error)) {
       state.SkipWithError(error.c_str());
       return;
     }
@@ -79,7 +80,21 @@ void BM_StartUpToFirstPaint(benchmark::State& state) {
   }
   state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
 }
+void BM_StartUpToFirstPaint(benchmark::State& state) {
+  StartUpToFirstPaint(state, MEGAINIT_GUI_PATH);
+}
+void BM_BareQtWindowToFirstPaint(benchmark::State& state) {
+  StartUpToFirstPaint(state, MEGAINIT_BARE_WINDOW_PATH);
+}
+// Compare the two from one run; --benchmark_enable_random_interleaving=true interleaves
+// their repetitions, so both see the same load of the machine.
 BENCHMARK(BM_StartUpToFirstPaint)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareQtWindowToFirstPaint)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
