@@ -86,32 +86,33 @@ Page& MainDialog::BuildPage(PageId id) {
   pages_[at] = &built;
   if (pagesCreated_) {
     built.Create();
-    for (const Change& change : missed_) {
-      if (change.isDevice) {
-        built.OnDeviceChanged(change.device);
-      } else {
-        built.OnCrystalChanged(change.mhz);
-      }
-    }
+    missed_.Replay(id, built);
     tab_.SetPage(row.title, &built);
   }
   return built;
 }
 
-// Past the limit the missed changes would cost more to keep than the pages to build.
-void MainDialog::Remember(Change change) {
-  constexpr std::size_t kMissedLimit = 64;
+std::optional<Bytes> MainDialog::SavedRecord(PageId id) {
+  if (pagesCreated_ && !IsPageBuilt(id)) {
+    if (std::optional<Bytes> record = missed_.SavedRecord(id)) {
+      missed_.AddSave(id);
+      KeepHistoryShort();
+      return record;
+    }
+  }
+  Page& built = page(id);
+  if (built.IsPlaceholder()) return std::nullopt;
+  built.CommitTyping();
+  return built.SettingsRecord();
+}
+
+// Past the limit the history would cost more to keep than the pages to build.
+void MainDialog::KeepHistoryShort() {
   bool allBuilt = true;
   for (const PageRow& row : kPageTable) allBuilt = allBuilt && IsPageBuilt(row.id);
-  if (allBuilt) {
-    missed_.clear();
-    return;
-  }
-  missed_.push_back(std::move(change));
-  if (missed_.size() >= kMissedLimit) {
-    BuildAllPages();
-    missed_.clear();
-  }
+  if (!allBuilt && missed_.size() < PageHistory::kLimit) return;
+  BuildAllPages();
+  missed_.clear();
 }
 
 double MainDialog::CrystalMhz() const {
@@ -125,7 +126,8 @@ void MainDialog::OnCrystalSelected() {
   for (PageId id : NotificationOrder(CrystalListenersFirst())) {
     if (IsPageBuilt(id)) page(id).OnCrystalChanged(mhz);
   }
-  Remember(Change{false, mhz, {}});
+  missed_.AddCrystal(mhz);
+  KeepHistoryShort();
 }
 
 void MainDialog::OnDeviceSelected() {
@@ -134,7 +136,8 @@ void MainDialog::OnDeviceSelected() {
   for (PageId id : NotificationOrder(DeviceListenersFirst())) {
     if (IsPageBuilt(id)) page(id).OnDeviceChanged(std::string(currentDevice_));
   }
-  Remember(Change{true, 0, currentDevice_});
+  missed_.AddDevice(currentDevice_);
+  KeepHistoryShort();
 }
 
 Page* MainDialog::PageByTitle(const std::string& title) {

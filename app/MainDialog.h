@@ -10,6 +10,7 @@
 #include "app/CodePage.h"
 #include "app/FileDialogHost.h"
 #include "app/FunctionPage.h"
+#include "app/PageHistory.h"
 #include "app/PageTab.h"
 #include "app/PageTable.h"
 #include "app/PinPage.h"
@@ -76,6 +77,10 @@ class MainDialog : public Dialog, public PageMsgSink {
   // order, so it is exactly the page it would have been had it been built at start-up.
   Page& page(PageId id);
   void BuildAllPages();
+  // What a save writes for the page: its record with its typing committed first;
+  // nullopt for a placeholder. A page not built yet stays so when a page built aside
+  // with the same history can tell.
+  std::optional<Bytes> SavedRecord(PageId id);
   bool IsPageBuilt(PageId id) const { return pages_[static_cast<std::size_t>(id)] != nullptr; }
   // The page registered under a tab title, nullptr for none.
   Page* PageByTitle(const std::string& title);
@@ -86,14 +91,6 @@ class MainDialog : public Dialog, public PageMsgSink {
   PageTab& tab() { return tab_; }
 
  private:
-  // The crystal and device changes the pages not built yet missed since the pages were
-  // created; kept short, past its limit every page is built.
-  struct Change {
-    bool isDevice = false;
-    double mhz = 0;
-    std::string device;
-  };
-
   void OnCrystalSelected();
   void OnDeviceSelected();
   void AskForPorts();
@@ -101,7 +98,7 @@ class MainDialog : public Dialog, public PageMsgSink {
   void SaveChosenFile(const std::string& path);
   void LoadChosenFile(const std::string& path);
   Page& BuildPage(PageId id);
-  void Remember(Change change);
+  void KeepHistoryShort();
   CPathDialog& FileDialog(std::unique_ptr<CPathDialog>& dialog, CPathDialog::Variant variant);
 
   std::unique_ptr<FunctionPage> function_;
@@ -109,7 +106,7 @@ class MainDialog : public Dialog, public PageMsgSink {
   std::unique_ptr<CodePage> code_;
   std::array<std::unique_ptr<Page>, kPageCount> owned_;
   std::array<Page*, kPageCount> pages_{};
-  std::vector<Change> missed_;
+  PageHistory missed_;  // since the pages were created
   bool pagesCreated_ = false;
   PageTab tab_;
   std::string currentDevice_;

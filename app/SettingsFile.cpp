@@ -1,6 +1,7 @@
 #include "app/SettingsFile.h"
 
 #include <array>
+#include <optional>
 #include <system_error>
 
 #include "app/MakeSettings.h"
@@ -43,10 +44,8 @@ void WriteSettings(MainDialog& dialog, IniDocument& ini) {
   ini.SetString(kSettingsSection, kDevice, dialog.SelectedText(MainDialog::kDeviceList));
   ini.SetStruct(kSettingsSection, kMake, dialog.function().GetSettings().Pack());
   for (PageId id : SettingsWriteOrder()) {
-    Page& page = dialog.page(id);
-    if (page.IsPlaceholder()) continue;
-    page.CommitTyping();
-    ini.SetStruct(kSettingsSection, RowOf(id).settingsKey, page.SettingsRecord());
+    std::optional<Bytes> record = dialog.SavedRecord(id);
+    if (record) ini.SetStruct(kSettingsSection, RowOf(id).settingsKey, *record);
   }
 }
 

@@ -17,12 +17,19 @@ namespace {
 
 // What a window holds, every page included: the pages' controls, the saved file, the
 // source in both dialects and every message it gave.
+std::string Saved(MainDialog& dialog) {
+  IniDocument ini;
+  WriteSettings(dialog, ini);
+  return ini.Serialize();
+}
+
+// Saved first, so a late-building window saves the pages it has not built, and again
+// once every page has been shown.
 std::string Everything(Workbench& bench) {
   std::ostringstream out;
+  out << Saved(bench.dialog);
   for (const PageRow& row : kPageTable) cli::ShowPage(row.title, bench.dialog.page(row.id), out);
-  IniDocument ini;
-  WriteSettings(bench.dialog, ini);
-  out << ini.Serialize();
+  out << Saved(bench.dialog);
   bench.PickDialect("GCC");
   out << bench.Generate();
   bench.PickDialect("ICC");
@@ -54,11 +61,12 @@ std::vector<std::string> ManyPicks() {
 
 struct Case {
   const char* file;
-  std::vector<std::string> picks;
+  std::vector<std::string> picks;            // before the file is loaded
+  std::vector<std::string> picksAfter = {};  // after it
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
-  *out << c.file << " after " << c.picks.size() << " picks";
+  *out << c.file << " between " << c.picks.size() << " and " << c.picksAfter.size() << " picks";
 }
 
 class PageBuildingTest : public ::testing::TestWithParam<Case> {};
@@ -67,13 +75,18 @@ TEST_P(PageBuildingTest, LateBuiltPagesAreThePagesBuiltAtStartUp) {
   const Case& c = GetParam();
   Workbench early;
   early.dialog.BuildAllPages();
+  // The second late window finds the records of the pages it has not built remembered.
   Workbench late;
-  for (Workbench* bench : {&early, &late}) {
+  Workbench laterStill;
+  for (Workbench* bench : {&early, &late, &laterStill}) {
     Pick(*bench, c.picks);
     std::string path = std::string(MEGAINIT_TEST_DATA "/settings/") + c.file;
     ASSERT_TRUE(LoadSettingsFromDialog(bench->dialog, path).Complete()) << path;
+    Pick(*bench, c.picksAfter);
   }
-  EXPECT_EQ(Everything(late), Everything(early));
+  const std::string expected = Everything(early);
+  EXPECT_EQ(Everything(late), expected);
+  EXPECT_EQ(Everything(laterStill), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,14 +96,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"timer1-m16.avr", {"device:M8", "3.2768"}},
                       Case{"every-page-m32.avr", {"14.7456"}},
                       // More picks than the window keeps for the pages not built yet.
-                      Case{"port-extint-m16.avr", ManyPicks()}));
+                      Case{"port-extint-m16.avr", ManyPicks()},
+                      // The same history but for the crystal: the USART page, not built,
+                      // saves another UBRR.
+                      Case{"port-extint-m16.avr", {}, {"1.0000"}},
+                      Case{"port-extint-m16.avr", {}, {"16.0000"}}));
 
-TEST(PageBuildingTest, LoadingAndGeneratingBuildOnlyThePagesInUse) {
+TEST(PageBuildingTest, LoadingGeneratingAndSavingBuildOnlyThePagesInUse) {
   Workbench bench;
   ASSERT_TRUE(
       LoadSettingsFromDialog(bench.dialog, MEGAINIT_TEST_DATA "/settings/port-extint-m16.avr")
           .Complete());
   bench.Generate();
+  Saved(bench.dialog);
   std::vector<std::string> built;
   for (const PageRow& row : kPageTable) {
     if (row.factory != nullptr && bench.dialog.IsPageBuilt(row.id)) built.push_back(row.title);
