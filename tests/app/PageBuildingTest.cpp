@@ -116,6 +116,21 @@ TEST(PageBuildingTest, LoadingGeneratingAndSavingBuildOnlyThePagesInUse) {
   EXPECT_EQ(built, (std::vector<std::string>{"PORT", "外中断"}));
 }
 
+// A page not built yet hears of these changes only when it is built: were it to say
+// something on one, it would say it later than a page built at start-up.
+TEST(PageBuildingTest, NoPageSaysAnythingOnACrystalDeviceChangeOrSave) {
+  Workbench bench;
+  bench.dialog.BuildAllPages();
+  for (const std::string& device : bench.dialog.Get(MainDialog::kDeviceList).items) {
+    bench.PickDevice(device);
+    for (const std::string& crystal : bench.dialog.Get(MainDialog::kCrystalList).items) {
+      bench.PickCrystal(crystal);
+      Saved(bench.dialog);
+    }
+  }
+  EXPECT_TRUE(bench.prompter.entries.empty()) << bench.prompter.entries.front().text;
+}
+
 TEST(PageBuildingTest, ATickBuildsThePageItsTabDisplays) {
   Workbench bench;
   bench.Use("Timer1");
