@@ -10,4 +10,7 @@ namespace megainit {
 bool Utf8ToGbk(const std::string& utf8, std::string& out);
 bool GbkToUtf8(const std::string& gbk, std::string& out);
 
+// True when the bytes are valid UTF-8 (no overlong form, no surrogate).
+bool IsUtf8(const std::string& bytes);
+
 }  // namespace megainit
