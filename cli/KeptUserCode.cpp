@@ -29,8 +29,8 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-std::string OnLine(std::size_t number, const char* what) {
-  return "line " + std::to_string(number) + " " + what;
+std::string LineName(std::size_t number) {
+  return "line " + std::to_string(number);
 }
 
 // The file's text in UTF-8: valid UTF-8 is taken as it is, anything else is read as GBK.
@@ -40,15 +40,21 @@ bool Decode(const std::string& bytes, std::string& text, std::string& why) {
     return true;
   }
   if (GbkToUtf8(bytes, text)) return true;
+  // Not all in one of them: name the first line that is in neither, or a line of each.
   std::vector<std::string> lines = SplitLines(bytes);
   std::string ignored;
+  std::size_t utf8 = 0, gbk = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (!GbkToUtf8(lines[i], ignored)) {
-      why = OnLine(i + 1, "is neither UTF-8 nor GBK text");
+    bool isUtf8 = IsUtf8(lines[i]);
+    bool isGbk = GbkToUtf8(lines[i], ignored);
+    if (!isUtf8 && !isGbk) {
+      why = LineName(i + 1) + " is neither UTF-8 nor GBK text";
       return false;
     }
+    if (utf8 == 0 && !isGbk) utf8 = i + 1;
+    if (gbk == 0 && !isUtf8) gbk = i + 1;
   }
-  why = "it is neither UTF-8 nor GBK text";
+  why = "it mixes UTF-8 (" + LineName(utf8) + ") and GBK text (" + LineName(gbk) + ")";
   return false;
 }
 
@@ -58,7 +64,7 @@ bool Encodable(const std::string& old, const std::vector<int>& carried, std::str
   std::string ignored;
   for (int number : carried) {
     if (!Utf8ToGbk(lines[number - 1], ignored)) {
-      why = OnLine(number, "holds text that GBK cannot encode");
+      why = LineName(number) + " holds text that GBK cannot encode";
       return false;
     }
   }
