@@ -62,7 +62,8 @@ struct OutputOptions {
             ->needs(output);
     command
         .add_flag("--force", force,
-                  "with --keep-user-code: replace a FILE that has no markers (its code is lost)")
+                  "with --keep-user-code: replace a FILE that has no markers (its code is lost), "
+                  "or edits outside its markers")
         ->needs(keep);
   }
   bool Gbk() const { return EqualsNoCase(encoding, "gbk"); }
