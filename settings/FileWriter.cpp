@@ -101,14 +101,15 @@ void RemoveAbandonedTemporaries(int directory) {
     return;
   }
   while (const dirent* entry = ::readdir(dir)) {
-    if (!IsFileWriterTemporary(entry->d_name) || entry->d_ino == 0 ||
-        InodeName(entry->d_ino) != entry->d_name) {
+    struct stat named {};
+    if (!IsFileWriterTemporary(entry->d_name) ||
+        ::fstatat(directory, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        InodeName(named.st_ino) != entry->d_name) {
       continue;
     }
     Descriptor fd(::openat(directory, entry->d_name,
                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat held {};
-    struct stat named {};
     if (!fd.valid() || ::fstat(fd.get(), &held) != 0 || !S_ISREG(held.st_mode) ||
         held.st_nlink != 1 || held.st_uid != ::geteuid() ||
         InodeName(held.st_ino) != entry->d_name || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
