@@ -62,13 +62,29 @@ std::vector<PageId> PagesInUse(const std::filesystem::path& file, std::string& w
   return pages;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// How many rounds a stress test runs: the variable's number when it is set, else
+// fallback (kept small enough for the suite to stay quick).
+int Rounds(const char* variable, int fallback) {
+  const char* rounds = std::getenv(variable);
+  return rounds != nullptr ? std::atoi(rounds) : fallback;
+}
+
 TEST(SaveProcessesTest, SavesOfOneFileAtOnceLoseNoEdit) {
   // Pages that are off at start-up; each save of a round puts another one in use.
   const std::vector<PageId> pages = {PageId::kAdc, PageId::kSpi, PageId::kTimer0, PageId::kTimer1};
   test::TempDir dir;
   const std::string file = dir / "c.avr";
-  constexpr int kRounds = 200;
-  for (int round = 0; round < kRounds; ++round) {
+  // A sanitized program starts some ten times slower: fewer rounds there.
+  const int rounds = Rounds("MEGAINIT_SAVE_ROUNDS", kSanitized ? 40 : 200);
+  for (int round = 0; round < rounds; ++round) {
     SCOPED_TRACE(testing::Message() << "round " << round);
     // Every other round the file does not exist yet when the saves start.
     std::filesystem::remove(file);
@@ -88,12 +104,6 @@ TEST(SaveProcessesTest, SavesOfOneFileAtOnceLoseNoEdit) {
   }
 }
 
-// 200 rounds by default, so the suite stays quick; MEGAINIT_KILL_ROUNDS asks for more.
-int KillRounds() {
-  const char* rounds = std::getenv("MEGAINIT_KILL_ROUNDS");
-  return rounds != nullptr ? std::atoi(rounds) : 200;
-}
-
 TEST(SaveProcessesTest, KilledSavesLeaveAWholeFileAndAtMostOneTemporary) {
   test::TempDir dir;
   const std::string file = dir / "c.avr";
@@ -101,7 +111,7 @@ TEST(SaveProcessesTest, KilledSavesLeaveAWholeFileAndAtMostOneTemporary) {
   std::mt19937 random(12);
   // Up to a little longer than a save takes, so kills land at every point of one.
   std::uniform_int_distribution<int> delay(0, 12000);
-  const int rounds = KillRounds();
+  const int rounds = Rounds("MEGAINIT_KILL_ROUNDS", 200);
   for (int round = 0; round < rounds; ++round) {
     SCOPED_TRACE(testing::Message() << "round " << round);
     pid_t child = StartCli({"save", file, "--use", round % 2 ? "Timer0" : "ADC"});
