@@ -27,8 +27,6 @@ class FileEditLock {
   FileEditLock(const FileEditLock&) = delete;
   FileEditLock& operator=(const FileEditLock&) = delete;
 
-  bool locked() const { return held_; }
-
  private:
   Descriptor fd_;  // what this object locked; invalid when the lock was this process's already
   std::pair<dev_t, ino_t> key_{};
