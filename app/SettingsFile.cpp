@@ -51,7 +51,7 @@ void WriteSettings(MainDialog& dialog, IniDocument& ini) {
 }
 
 bool SaveSettings(MainDialog& dialog, const std::filesystem::path& path, std::string* error) {
-  ProfileFile file(path);
+  ProfileFile file(path, ProfileFile::Purpose::kEdit);
   WriteSettings(dialog, file.document());
   return file.Commit(error);
 }

@@ -18,6 +18,7 @@
 #include "core/Encoding.h"
 #include "core/Format.h"
 #include "settings/DescriptorBuffer.h"
+#include "settings/FileEditLock.h"
 #include "settings/FileWriter.h"
 #include "settings/SystemError.h"
 
@@ -159,6 +160,9 @@ int Show(const std::string& settings, const ConfigOptions& config, const std::st
 // start-up settings (--defaults) are asked for.
 int Save(const std::string& file, const std::string& from, bool defaults,
          const ConfigOptions& config, std::ostream& err) {
+  // From the look at the file to the write: a save of the same file by another process
+  // waits, so it edits what this one wrote.
+  FileEditLock lock(file);
   std::string source = from;
   std::error_code ec;
   // A file that does not exist yet starts from the start-up settings; one that cannot

@@ -1,4 +1,6 @@
 // The whole window driven as a user drives it, on the offscreen platform.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -418,6 +420,31 @@ class MainWindowTest : public QObject {
     QVERIFY(
         !code.SaveSource(gui.config.filePath("missing/init.c"), CodeEdit::Encoding::kUtf8, &error));
     QVERIFY(error.contains("init.c"));
+  }
+
+  // "保存为..." writes as settings files are written: another hard link of the file sees
+  // the new text, a read-only file is left as it is.
+  void codeViewSavesThroughTheSettingsWriter() {
+    GuiDriver gui;
+    gui.Tick(1030);
+    gui.Generate();
+    CodeEdit& code = gui.window->codeEdit();
+    const QByteArray source = QByteArray::fromStdString(gui.model().code().CodeText());
+    const QString linked = gui.config.filePath("init.c");
+    const QString other = gui.config.filePath("copy.c");
+    WriteFile(linked, "old");
+    QCOMPARE(::link(QFile::encodeName(linked).constData(), QFile::encodeName(other).constData()),
+             0);
+    QString error;
+    QVERIFY2(code.SaveSource(linked, CodeEdit::Encoding::kUtf8, &error), qPrintable(error));
+    QCOMPARE(ReadFile(other), source);
+
+    const QString readOnly = gui.config.filePath("kept.c");
+    WriteFile(readOnly, "kept");
+    QVERIFY(QFile::setPermissions(readOnly, QFileDevice::ReadOwner));
+    QVERIFY(!code.SaveSource(readOnly, CodeEdit::Encoding::kUtf8, &error));
+    QVERIFY2(error.contains("read-only"), qPrintable(error));
+    QCOMPARE(ReadFile(readOnly), QByteArray("kept"));
   }
 
   // The baud rate is a list the user also types into.
