@@ -41,8 +41,8 @@ void SetUpInterface(QApplication& app) {
   // The interface is Chinese whatever the desktop's language: Qt's own dialogs too.
   QLocale::setDefault(InterfaceLocale());
   auto* translator = new QTranslator(&app);
-  if (translator->load(InterfaceLocale(), QStringLiteral("qtbase"),
-                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  if (translator->load(InterfaceLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(translator);
   }
 }

@@ -52,7 +52,9 @@ MainWindow::MainWindow(const std::filesystem::path& configDirectory)
   const DialogUnits du(font());
   tabs_ = new PageTabView(model_->tab(), this);
   tabs_->setObjectName(ObjectNameOf(1000));
-  tabs_->setMinimumSize(du.Size(kWindowWidth, kTabHeight));
+  // What the dialog-unit layout gives the pages, the least the page area asks for; on a
+  // smaller screen it scrolls.
+  tabs_->PageArea()->setMinimumSize(du.Size(kWindowWidth - 4, kTabHeight - 16));
   connect(tabs_, &PageTabView::UserActed, this, &MainWindow::RefreshAll);
   BuildPages();
 

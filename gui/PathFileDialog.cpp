@@ -1,11 +1,11 @@
 #include "gui/PathFileDialog.h"
 
 #include <QDateTime>
-#include <QFileSystemModel>
-#include <QIdentityProxyModel>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>

@@ -93,10 +93,9 @@ class WindowLayoutTest : public QObject {
       QWidget* page = window.tabs().DisplayedView();
       QVERIFY(page != nullptr);
       const QSize need = page->minimumSizeHint();
-      QVERIFY2(page->width() >= need.width() && page->height() >= need.height(),
-               qPrintable(title));
-      const bool scrolls =
-          viewport.horizontalScrollBar()->maximum() > 0 || viewport.verticalScrollBar()->maximum() > 0;
+      QVERIFY2(page->width() >= need.width() && page->height() >= need.height(), qPrintable(title));
+      const bool scrolls = viewport.horizontalScrollBar()->maximum() > 0 ||
+                           viewport.verticalScrollBar()->maximum() > 0;
       const bool fits = viewport.viewport()->width() >= window.tabs().PageArea()->minimumWidth() &&
                         viewport.viewport()->height() >= window.tabs().PageArea()->minimumHeight();
       QVERIFY2(scrolls || fits, qPrintable(title));
@@ -112,12 +111,18 @@ class WindowLayoutTest : public QObject {
     QTest::addColumn<QString>("to");
     const int ctrl = Qt::ControlModifier;
     const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
-    QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << ctrl << "功能选择" << "ADC";
-    QTest::newRow("Ctrl+PgDn") << int(Qt::Key_PageDown) << ctrl << "ADC" << "SPI";
-    QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Backtab) << ctrlShift << "SPI" << "ADC";
-    QTest::newRow("Ctrl+PgUp") << int(Qt::Key_PageUp) << ctrl << "ADC" << "功能选择";
-    QTest::newRow("Ctrl+PgUp wraps") << int(Qt::Key_PageUp) << ctrl << "功能选择" << "代码浏览";
-    QTest::newRow("Ctrl+Tab wraps") << int(Qt::Key_Tab) << ctrl << "代码浏览" << "功能选择";
+    QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << ctrl << "功能选择"
+                              << "ADC";
+    QTest::newRow("Ctrl+PgDn") << int(Qt::Key_PageDown) << ctrl << "ADC"
+                               << "SPI";
+    QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Backtab) << ctrlShift << "SPI"
+                                    << "ADC";
+    QTest::newRow("Ctrl+PgUp") << int(Qt::Key_PageUp) << ctrl << "ADC"
+                               << "功能选择";
+    QTest::newRow("Ctrl+PgUp wraps") << int(Qt::Key_PageUp) << ctrl << "功能选择"
+                                     << "代码浏览";
+    QTest::newRow("Ctrl+Tab wraps") << int(Qt::Key_Tab) << ctrl << "代码浏览"
+                                    << "功能选择";
   }
   void switchesTabsWithTheKeyboard() {
     QFETCH(int, key);
@@ -133,16 +138,15 @@ class WindowLayoutTest : public QObject {
     QWidget* target = focus->nextInFocusChain();
     target->setFocus();
     QApplication::processEvents();
-    QWidget* sentTo = QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
-                                                             : gui.window.get();
+    QWidget* sentTo =
+        QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : gui.window.get();
     QTest::keyClick(sentTo, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(gui.CurrentTab(), to);
     QCOMPARE(gui.window->tabs().DisplayedView(),
-             gui.window->tabs().ViewOf(&gui.model().page(
-                 to == "功能选择" ? PageId::kFunction
-                 : to == "ADC"    ? PageId::kAdc
-                 : to == "SPI"    ? PageId::kSpi
-                                  : PageId::kCode)));
+             gui.window->tabs().ViewOf(&gui.model().page(to == "功能选择" ? PageId::kFunction
+                                                         : to == "ADC"    ? PageId::kAdc
+                                                         : to == "SPI"    ? PageId::kSpi
+                                                                          : PageId::kCode)));
     // The strip itself takes no keys.
     gui.bar().setFocus();
     QTest::keyClick(&gui.bar(), Qt::Key_Right);
@@ -179,9 +183,8 @@ class WindowLayoutTest : public QObject {
       QTRY_COMPARE(model->rowCount(view->rootIndex()), 2);
       for (int c = 0; c < 4; ++c) header << model->headerData(c, Qt::Horizontal).toString();
       for (int r = 0; r < 2; ++r) {
-        QStringList& row = model->index(r, 0, view->rootIndex()).data().toString() == "sub"
-                               ? folder
-                               : file;
+        QStringList& row =
+            model->index(r, 0, view->rootIndex()).data().toString() == "sub" ? folder : file;
         for (int c = 0; c < 4; ++c) row << model->index(r, c, view->rootIndex()).data().toString();
       }
       auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
@@ -196,9 +199,11 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(file.value(2), QString("avr 文件"));
     const QDateTime modified = QFileInfo(files.filePath("a.avr")).lastModified();
     QCOMPARE(file.value(3), InterfaceLocale().toString(modified, QLocale::ShortFormat));
-    QVERIFY2(file.value(3).contains(QString::number(modified.date().year())), qPrintable(file.value(3)));
+    QVERIFY2(file.value(3).contains(QString::number(modified.date().year())),
+             qPrintable(file.value(3)));
     QVERIFY(!file.value(1).isEmpty());
-    QVERIFY2(placesWidth >= placesNeed, qPrintable(QString("%1 < %2").arg(placesWidth).arg(placesNeed)));
+    QVERIFY2(placesWidth >= placesNeed,
+             qPrintable(QString("%1 < %2").arg(placesWidth).arg(placesNeed)));
   }
 };
 
