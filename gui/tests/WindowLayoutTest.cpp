@@ -154,6 +154,42 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(gui.CurrentTab(), to);
   }
 
+  // Tab walks each page from top to bottom: inside a group every control the key
+  // reaches lies no higher than the one before (within a row), and all are reached.
+  void tabOrderRunsDownEachPage() {
+    GuiDriver gui;
+    LoadEveryPage(gui);
+    for (const QString& title : gui.Tabs()) {
+      gui.ClickTab(title);
+      QWidget* page = gui.window->tabs().DisplayedView();
+      QList<QWidget*> reachable;
+      for (QWidget* w : page->findChildren<QWidget*>()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(page) && w->isEnabled() &&
+            w->focusProxy() == nullptr)
+          reachable << w;
+      }
+      if (reachable.size() < 2) continue;
+      // Side by side columns need not line up exactly: a line's height.
+      const int row = page->fontMetrics().height();
+      auto top = [&](QWidget* w) { return w->mapTo(page, QPoint(0, 0)).y(); };
+      QWidget* first = reachable.first();
+      for (QWidget* w : reachable) {
+        if (top(w) < top(first) || (top(w) == top(first) && w->x() < first->x())) first = w;
+      }
+      QList<QWidget*> walked{first};
+      for (QWidget* w = first->nextInFocusChain(); w != first && walked.size() <= reachable.size();
+           w = w->nextInFocusChain()) {
+        if (!reachable.contains(w)) continue;
+        // A new group (another parent) may start higher up: the next column.
+        QVERIFY2(w->parentWidget() != walked.last()->parentWidget() ||
+                     top(w) + row >= top(walked.last()),
+                 qPrintable(title + ": " + walked.last()->objectName() + " -> " + w->objectName()));
+        walked << w;
+      }
+      QCOMPARE(walked.size(), reachable.size());
+    }
+  }
+
   // Enter on a focused push button presses it: on "关闭" the program closes.
   void enterPressesTheFocusedButton() {
     GuiDriver gui;
