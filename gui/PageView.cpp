@@ -29,6 +29,13 @@ PageView::PageView(Page& model, const std::string& title,
   ApplyFormSizes(*this);
   OrderTabsTopToBottom(*this);
   binder_ = new ControlBinder(model, *this, title, std::move(afterUserAction));
+  // The texts the page writes wrap in the room the form gives them: a long one makes a
+  // line more, not a wider page (and window).
+  for (QLabel* label : findChildren<QLabel*>()) {
+    bool named = false;
+    const int id = label->objectName().mid(1).toInt(&named);
+    if (named && binder_->WidgetOf(id) == label) label->setWordWrap(true);
+  }
   // A page whose model is not built yet shows its layout, greyed.
   if (model.IsPlaceholder()) {
     for (QWidget* w : binder_->UnboundWidgets()) w->setEnabled(false);

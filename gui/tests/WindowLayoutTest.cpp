@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLayout>
 #include <QListView>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -61,6 +63,34 @@ class WindowLayoutTest : public QObject {
     gui.DoubleClickTab("串口通信");
     QCOMPARE(gui.Tabs().size(), 12);
     QCOMPARE(gui.window->size(), started);
+  }
+
+  // A long text in any of a page's texts wraps inside its place: the page asks for no
+  // more width than it had, so neither the window nor the page area grows.
+  void longTextsWrapInsideTheirPlace() {
+    GuiDriver gui;
+    LoadEveryPage(gui);
+    const QSize started = gui.window->size();
+    const QString longText = QString("产生的最接近频率为20.008 KHz,误差为0.038% ").repeated(8);
+    for (const QString& title : gui.Tabs()) {
+      gui.ClickTab(title);
+      auto* page = dynamic_cast<PageView*>(gui.window->tabs().DisplayedView());
+      if (page == nullptr) continue;  // the code view and the pictures have no texts
+      const int width = page->minimumSizeHint().width();
+      for (QLabel* label : page->findChildren<QLabel*>()) {
+        // Only the texts the page writes ("c" and an id); captions are the form's.
+        static const QRegularExpression kControl(QStringLiteral("^c\\d+$"));
+        if (!kControl.match(label->objectName()).hasMatch()) continue;
+        label->setText(longText);
+      }
+      QApplication::processEvents();
+      QVERIFY2(
+          page->minimumSizeHint().width() <= width,
+          qPrintable(
+              QString("%1: %2 > %3").arg(title).arg(page->minimumSizeHint().width()).arg(width)));
+      QCOMPARE(gui.window->size(), started);
+      gui.window->RefreshAll();
+    }
   }
 
   // On a screen smaller than the pages need the window stays inside it, the bottom
