@@ -33,6 +33,11 @@ class MainWindow : public QWidget {
   explicit MainWindow(const std::filesystem::path& configDirectory = {});
   ~MainWindow() override;
 
+  // Fixes the window's size: what the largest page and the bottom strip need, but no
+  // larger than available (a screen's free area, frame included); the page area
+  // scrolls for the rest. Done once at start-up; tabs coming and going keep it.
+  void FitInto(const QRect& available);
+
   // Redraws every widget from the models.
   void RefreshAll();
 

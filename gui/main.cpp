@@ -7,14 +7,18 @@
 
 #include "gui/ControlBinder.h"
 #include "gui/DisplayCheck.h"
+#include "gui/HoverButton.h"
 #include "gui/InterfaceSetup.h"
 #include "gui/MainWindow.h"
 
 int main(int argc, char** argv) {
   // --exit-when-shown: end as soon as the window has been painted (start-up timing).
+  // --close-when-shown: then press "关闭" (shut-down timing).
   bool exitWhenShown = false;
+  bool closeWhenShown = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--exit-when-shown") == 0) exitWhenShown = true;
+    if (std::strcmp(argv[i], "--close-when-shown") == 0) closeWhenShown = true;
   }
   if (!megainit::gui::HasDisplay()) {
     std::fprintf(stderr,
@@ -32,6 +36,13 @@ int main(int argc, char** argv) {
         std::fputs("shown\n", stdout);
         std::fflush(stdout);
         QApplication::exit(0);
+      });
+    }
+    if (closeWhenShown) {
+      QObject::connect(&window, &megainit::gui::MainWindow::FirstShown, &app, [&window] {
+        std::fputs("closing\n", stdout);
+        std::fflush(stdout);
+        window.closeButton().click();
       });
     }
     window.show();
