@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/MainDialog.h"
 #include "app/SettingsFile.h"
@@ -118,8 +119,12 @@ int Generate(const std::string& settings, const ConfigOptions& config, const Out
   dialog.GenerateSource();
   if (prompter.Asked()) return 1;  // the PORT question: nothing was generated
   std::string text = dialog.code().CodeText();
-  if (output.keepUserCode && !KeepUserCode(output.file, output.Gbk(), output.force, text, err)) {
-    return 1;
+  // Keeping the user's code edits the file (read it, merge, write it back): as a save, it
+  // waits for any other edit of the file by this program and holds it off until written.
+  std::optional<FileEditLock> editing;
+  if (output.keepUserCode) {
+    editing.emplace(output.file);
+    if (!KeepUserCode(output.file, output.Gbk(), output.force, text, err)) return 1;
   }
   return output.Write(text, out, err) ? 0 : 1;
 }

@@ -7,10 +7,13 @@
 #include <unistd.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/SettingsFile.h"
 #include "settings/FileWriter.h"
 #include "settings/RecentFileList.h"
+#include "support/CliRun.h"
 #include "support/TempDir.h"
 #include "support/Workbench.h"
 
@@ -76,6 +79,33 @@ TEST(FileEditLockTest, WindowEditsWaitForAnEditElsewhere) {
       EXPECT_NE(text.find(c.written), std::string::npos) << text;
     }
   }
+}
+
+// Regenerating with the user's code kept edits the source file too: it waits for another
+// edit, and keeps the code that edit put between the markers.
+TEST(FileEditLockTest, KeepingUserCodeWaitsForAnEditElsewhere) {
+  TempDir dir;
+  const fs::path path = dir / "main.c";
+  const std::vector<std::string> generate{"generate", "--use",       "PORT",
+                                          "-o",       path.string(), "--keep-user-code"};
+  ASSERT_EQ(RunCli(generate).status, 0);
+  std::string edited = ReadBytes(path);
+  const std::string begin = "//megainit-user-begin main_loop\r\n";
+  std::size_t at = edited.find(begin);
+  ASSERT_NE(at, std::string::npos) << edited;
+  edited.insert(at + begin.size(), " blink();\r\n");
+  pid_t other = StartOtherEdit(path, edited);
+  ASSERT_GT(other, 0);
+  // The regeneration brings Timer0 in: both edits must be in the file.
+  std::vector<std::string> withTimer = generate;
+  withTimer[2] = "PORT,Timer0";
+  CliRun run = RunCli(withTimer);
+  int status = 0;
+  ASSERT_EQ(::waitpid(other, &status, 0), other);
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string text = ReadBytes(path);
+  EXPECT_NE(text.find(" blink();\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("timer0_init"), std::string::npos) << text;
 }
 
 }  // namespace
