@@ -118,6 +118,12 @@ bool ParseEditNumber(std::string_view text, double& value) {
   return true;
 }
 
+bool IsNumberBeingTyped(std::string_view text) {
+  if (text.empty()) return true;
+  char last = text.back();
+  return last == '.' || last == 'e' || last == 'E' || last == '+' || last == '-';
+}
+
 bool ParseEditInt(std::string_view text, int& value) {
   text = Trim(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);

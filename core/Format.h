@@ -22,6 +22,11 @@ std::string FormatEditNumber(double value);
 // including an empty text, "inf", "nan" and hexadecimal forms.
 bool ParseEditNumber(std::string_view text, double& value);
 
+// A text the user is still typing a number into: empty, or ending where a digit must
+// follow (a decimal point, an exponent mark, a sign: "12.", "2.5e", "1e-"). Pages leave
+// such a text alone until the next key.
+bool IsNumberBeingTyped(std::string_view text);
+
 // Strict parse of a whole decimal integer that fits in 32 bits (blanks allowed around).
 bool ParseEditInt(std::string_view text, int& value);
 
