@@ -319,7 +319,9 @@ void Timer1Page::Recalculate() {
 std::string Timer1Page::ResultLine(const timer1::NearestCount& found) const {
   if (mode_ == timer1::kReservedMode) return kReservedResultText;
   if (!timer1::IsMode(mode_)) return kNoModeResultText;
-  if (!std::isfinite(found.achieved) || !std::isfinite(found.error)) return kOutOfRangeText;
+  if (!IsPrintableFigure(found.achieved) || !IsPrintableFigure(found.error)) {
+    return kOutOfRangeText;
+  }
   return timer1::ResultLineText(storedUnit_, found.achieved, found.error);
 }
 

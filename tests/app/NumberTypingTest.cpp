@@ -1,6 +1,7 @@
 // Typing into a number edit, key by key: the page keeps the user's text while it reads
 // as the number the page holds, and rewrites it only when the page changes the number
-// (a unit change) or a save or load shows every number as the record holds it.
+// (a unit change) or a save or load shows every number as the record holds it. A number
+// whose figures are too large to print shows "超出范围".
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,6 +25,8 @@ struct NumberEdit {
   PageId page;
   int edit;
   std::function<void(Page&)> setUp;  // makes the edit take typing and the page compute
+  int resultLine = 0;                // the line with the figures of the edit's number
+  const char* absurd = "";           // a number whose figures there are too large to print
 };
 
 // A divided clock, so that every key runs the timer's search and shows the page state.
@@ -34,19 +37,23 @@ void DividedClock(Page& page, int clockList, int unitList, int unit) {
 
 const NumberEdit kNumberEdits[] = {
     {"Timer0TimeUs", "Timer0", PageId::kTimer0, Timer8Page::kTimeEdit,
-     [](Page& p) { DividedClock(p, Timer8Page::kClockList, Timer8Page::kUnitList, 0); }},
+     [](Page& p) { DividedClock(p, Timer8Page::kClockList, Timer8Page::kUnitList, 0); },
+     Timer8Page::kResultLine, "1234567890123456"},
     {"Timer0TimeMs", "Timer0", PageId::kTimer0, Timer8Page::kTimeEdit,
      [](Page& p) { DividedClock(p, Timer8Page::kClockList, Timer8Page::kUnitList, 1); }},
     {"Timer2Time", "Timer2", PageId::kTimer2, Timer8Page::kTimeEdit,
-     [](Page& p) { DividedClock(p, Timer8Page::kClockList, Timer8Page::kUnitList, 1); }},
+     [](Page& p) { DividedClock(p, Timer8Page::kClockList, Timer8Page::kUnitList, 1); },
+     Timer8Page::kResultLine, "1234567890123456"},
     {"Timer2Tosc", "Timer2", PageId::kTimer2, Timer2Page::kToscEdit,
      [](Page& p) {
        DividedClock(p, Timer8Page::kClockList, Timer8Page::kUnitList, 0);
        p.UserClick(Timer2Page::kAsyncCheck);
      }},
     {"Timer1Time", "Timer1", PageId::kTimer1, Timer1Page::kTimeEdit,
-     [](Page& p) { DividedClock(p, Timer1Page::kClockList, Timer1Page::kUnitList, 1); }},
-    {"TwiRate", "TWI", PageId::kTwi, TwiPage::kRateEdit, [](Page&) {}},
+     [](Page& p) { DividedClock(p, Timer1Page::kClockList, Timer1Page::kUnitList, 1); },
+     Timer1Page::kResultLine, "1e150"},
+    {"TwiRate", "TWI", PageId::kTwi, TwiPage::kRateEdit, [](Page&) {}, TwiPage::kResultLabel,
+     "1e-150"},
     {"AdcVoltage", "ADC", PageId::kAdc, AdcPage::kVoltageEdit, [](Page&) {}},
     {"UsartBaud", "串口通信", PageId::kUsart, UsartPage::kBaudCombo, [](Page&) {}},
 };
@@ -102,6 +109,16 @@ TEST_P(NumberTyping, SaveAndLoadShowTheNumberAsTheRecordHoldsIt) {
   ASSERT_EQ(TypeKeyByKey(loaded, GetParam().edit, "12."), "");
   ASSERT_TRUE(LoadSettings(loading.dialog, dir / "a.avr").Complete());
   EXPECT_EQ(loaded.Text(GetParam().edit), "12");
+}
+
+// A number far from what the timer or bus can make has an error figure of as many
+// digits; the line says that it is out of range instead.
+TEST_P(NumberTyping, AnAbsurdNumberShowsOutOfRange) {
+  if (GetParam().resultLine == 0) GTEST_SKIP() << "the edit has no figures of its own";
+  Workbench bench;
+  Page& page = SetUpPage(bench);
+  page.UserType(GetParam().edit, GetParam().absurd);
+  EXPECT_EQ(page.Text(GetParam().resultLine), "超出范围");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryNumberEdit, NumberTyping, ::testing::ValuesIn(kNumberEdits),
