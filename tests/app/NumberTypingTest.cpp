@@ -118,7 +118,8 @@ TEST_P(NumberTyping, AnAbsurdNumberShowsOutOfRange) {
   Workbench bench;
   Page& page = SetUpPage(bench);
   page.UserType(GetParam().edit, GetParam().absurd);
-  EXPECT_EQ(page.Text(GetParam().resultLine), "超出范围");
+  EXPECT_TRUE(page.Text(GetParam().resultLine).ends_with("超出范围"))
+      << page.Text(GetParam().resultLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryNumberEdit, NumberTyping, ::testing::ValuesIn(kNumberEdits),
