@@ -344,6 +344,31 @@ class MainWindowTest : public QObject {
     QCOMPARE(gui.answerer.unexpected(), 0);
   }
 
+  // Typing key by key into Timer0's time edit keeps every key where it was typed; an
+  // absurd time's result line says "超出范围" and the window keeps its size.
+  void typingIntoATimeEditKeepsTheText() {
+    GuiDriver gui;
+    gui.Tick(1029);
+    gui.ClickTab("Timer0");
+    gui.Pick(gui.Page<QComboBox>(PageId::kTimer0, 1009), "8");
+    gui.Pick(gui.Page<QComboBox>(PageId::kTimer0, 1010), "ms");
+    const QSize size = gui.window->size();
+    auto* edit = gui.Page<QLineEdit>(PageId::kTimer0, 1049);
+    auto* result = gui.Page<QLabel>(PageId::kTimer0, 1050);
+    for (const QString typed : {"0.000015", "2.5e3", "12.", "1234567890123456"}) {
+      edit->selectAll();
+      QTest::keyClick(edit, Qt::Key_Delete);
+      QTest::keyClicks(edit, typed);
+      QCOMPARE(edit->text(), typed);
+    }
+    QCOMPARE(result->text(), QString("超出范围"));
+    QCOMPARE(gui.window->size(), size);
+    const QString directory = qEnvironmentVariable("MEGAINIT_SCREENSHOTS");
+    if (!directory.isEmpty()) {
+      QVERIFY(gui.window->grab().save(QDir(directory).filePath("Timer0-typed.png")));
+    }
+  }
+
   // A picture renamed .avr, from the load list or named at start-up, is no settings file:
   // the box says so in Chinese, and the title and the configuration stay as they were.
   void aFileThatIsNoSettingsFileChangesNothing() {
