@@ -226,7 +226,8 @@ class NotASettingsFileTest : public SaveLoadListTest {
 };
 
 TEST_F(NotASettingsFileTest, ItIsToldWhyAndNothingChanges) {
-  const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24);
+  const char pngStart[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10";
+  const std::string png(pngStart, sizeof pngStart - 1);
   struct Case {
     const char* name;
     std::string bytes;
