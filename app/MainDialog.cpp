@@ -215,8 +215,9 @@ void MainDialog::LoadChosenFile(CPathDialog& dialog) {
     settingsPath_ = path;
     dialog.SaveRecentList();
   }
-  if (!report.Complete())
+  if (!report.Complete()) {
     prompter().ShowMessage(LoadProblemText(report, path, *this), kLoadCaption);
+  }
 }
 
 void MainDialog::Close() {
