@@ -196,6 +196,11 @@ QWidget* MainWindow::MainControl(int id) const {
   return mainBinder_->WidgetOf(id);
 }
 
+void MainWindow::OpenSettingsFile(const std::string& path) {
+  model_->OpenSettingsFile(path);
+  RefreshAll();
+}
+
 void MainWindow::RefreshAll() {
   mainBinder_->Refresh();
   for (auto& [id, view] : pageViews_) view->Refresh();

@@ -40,6 +40,8 @@ class MainWindow : public QWidget {
 
   // Redraws every widget from the models.
   void RefreshAll();
+  // Loads a settings file as the load list does (the file named on the command line).
+  void OpenSettingsFile(const std::string& path);
 
   MainDialog& model() { return *model_; }
   PageTabView& tabs() const { return *tabs_; }
