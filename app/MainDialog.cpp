@@ -1,5 +1,6 @@
 #include "app/MainDialog.h"
 
+#include "app/LoadMessage.h"
 #include "app/SettingsFile.h"
 #include "codegen/GccTranslator.h"
 #include "codegen/IsrTranslator.h"
@@ -231,12 +232,10 @@ void MainDialog::OnSaveLoadSelected() {
     CPathDialog& dialog = save ? FileDialog(saveDialog_, CPathDialog::Variant::kSave)
                                : FileDialog(loadDialog_, CPathDialog::Variant::kOpen);
     FileDialogHost::Outcome outcome = fileDialogHost_->RunFileDialog(dialog);
-    if (dialog.Finish(outcome.result, outcome.fullPath) == CPathDialog::kOk) {
-      if (save) {
-        SaveChosenFile(dialog.ChosenPath());
-      } else {
-        LoadChosenFile(dialog.ChosenPath());
-      }
+    if (save && dialog.Finish(outcome.result, outcome.fullPath) == CPathDialog::kOk) {
+      SaveChosenFile(dialog.ChosenPath());
+    } else if (!save && dialog.Choose(outcome.result, outcome.fullPath) == CPathDialog::kOk) {
+      LoadChosenFile(dialog);
     }
   }
   Select(kSaveLoadList, 0);
@@ -253,19 +252,23 @@ void MainDialog::SaveChosenFile(const std::string& path) {
   settingsPath_ = path;
 }
 
-void MainDialog::LoadChosenFile(const std::string& path) {
+void MainDialog::OpenSettingsFile(const std::string& path) {
+  CPathDialog& dialog = FileDialog(loadDialog_, CPathDialog::Variant::kOpen);
+  dialog.ChooseFile(path);
+  LoadChosenFile(dialog);
+}
+
+// Only a file that held settings names the configuration and joins the recent list.
+void MainDialog::LoadChosenFile(CPathDialog& dialog) {
+  const std::string path = dialog.ChosenPath();
   LoadReport report = LoadSettingsFromDialog(*this, path);
-  if (!report.fileRead) {
-    prompter().ShowMessage(
-        Format("设置文件没有加载:\r%s\r%s", path.c_str(), report.fileError.c_str()), kLoadCaption);
-    return;
+  if (report.fileRead && report.notSettings == LoadReport::NotSettings::kNo) {
+    settingsPath_ = path;
+    dialog.SaveRecentList();
   }
-  settingsPath_ = path;
-  if (report.Complete()) return;
-  std::string text = Format("设置文件只加载了一部分:\r%s", path.c_str());
-  if (!report.makeApplied) text += "\r" + report.makeError;
-  for (const std::string& warning : report.warnings) text += "\r" + warning;
-  prompter().ShowMessage(text, kLoadCaption);
+  if (!report.Complete()) {
+    prompter().ShowMessage(LoadProblemText(report, path, *this), kLoadCaption);
+  }
 }
 
 void MainDialog::Close() {

@@ -62,8 +62,13 @@ class MainDialog : public Dialog, public PageMsgSink {
   void SetLoading(bool loading) { loading_ = loading; }
   bool IsLoading() const { return loading_; }
 
-  // The settings file last saved or loaded through the save/load list; empty before.
+  // The settings file last saved or loaded through the save/load list (or opened at
+  // start-up); empty before.
   const std::string& SettingsPath() const { return settingsPath_; }
+  // Opens a settings file as the load list does (the program's command line names one):
+  // a file loaded, even in part, becomes the title's and goes first in the recent list;
+  // one that was not read or holds no settings changes neither, and the user is told.
+  void OpenSettingsFile(const std::string& path);
   // The captions of what the save/load list tells when a file fails.
   static constexpr const char* kSaveCaption = "保存设置";
   static constexpr const char* kLoadCaption = "加载设置";
@@ -96,7 +101,7 @@ class MainDialog : public Dialog, public PageMsgSink {
   void AskForPorts();
   void OnSaveLoadSelected();
   void SaveChosenFile(const std::string& path);
-  void LoadChosenFile(const std::string& path);
+  void LoadChosenFile(CPathDialog& dialog);
   Page& BuildPage(PageId id);
   void KeepHistoryShort();
   CPathDialog& FileDialog(std::unique_ptr<CPathDialog>& dialog, CPathDialog::Variant variant);

@@ -1,5 +1,6 @@
 #include "app/SettingsFile.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <system_error>
@@ -19,22 +20,40 @@ constexpr const char* kMake = "make";
 
 // A stored crystal or device text selects a list item as the list's own
 // select-by-text does, and the list's change runs as if the user had picked it.
-void ApplyListText(MainDialog& dialog, const IniDocument& ini, const char* key, int listId,
+bool ApplyListText(MainDialog& dialog, const IniDocument& ini, const char* key, int listId,
                    const char* what, LoadReport& report) {
   std::string text = ini.GetString(kSettingsSection, key, "", kSettingsTextLimit);
   if (text.empty()) {
     report.warnings.push_back(Format("\"%s\" is missing or empty; the %s stays %s", key, what,
                                      dialog.SelectedText(listId).c_str()));
-    return;
+    return false;
   }
   int index = dialog.SelectString(listId, text);
   if (index < 0) {
     report.warnings.push_back(Format("\"%s\" is \"%s\", which matches no %s; the %s stays %s", key,
                                      text.c_str(), what, what,
                                      dialog.SelectedText(listId).c_str()));
-    return;
+    return false;
   }
   dialog.UserSelect(listId, index);
+  return true;
+}
+
+// A file without any of the three keys every saved file holds is no settings file: an
+// empty one, a binary one (a picture renamed .avr) or a text of another kind.
+LoadReport::NotSettings WhyNoSettings(const IniDocument& ini) {
+  for (const char* key : {kXtal, kDevice, kMake}) {
+    if (ini.Has(kSettingsSection, key)) return LoadReport::NotSettings::kNo;
+  }
+  std::string bytes = ini.Serialize();
+  if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) {
+    return LoadReport::NotSettings::kEmpty;
+  }
+  bool binary = std::any_of(bytes.begin(), bytes.end(), [](char c) {
+    auto u = static_cast<unsigned char>(c);
+    return u < 0x20 && c != '\t' && c != '\r' && c != '\n';
+  });
+  return binary ? LoadReport::NotSettings::kBinary : LoadReport::NotSettings::kNoKeys;
 }
 
 }  // namespace
@@ -50,7 +69,7 @@ void WriteSettings(MainDialog& dialog, IniDocument& ini) {
 }
 
 bool SaveSettings(MainDialog& dialog, const std::filesystem::path& path, std::string* error) {
-  ProfileFile file(path);
+  ProfileFile file(path, ProfileFile::Purpose::kEdit);
   WriteSettings(dialog, file.document());
   return file.Commit(error);
 }
@@ -58,8 +77,11 @@ bool SaveSettings(MainDialog& dialog, const std::filesystem::path& path, std::st
 LoadReport LoadSettings(MainDialog& dialog, const IniDocument& ini) {
   LoadReport report;
   report.fileRead = true;
-  ApplyListText(dialog, ini, kXtal, MainDialog::kCrystalList, "crystal", report);
-  ApplyListText(dialog, ini, kDevice, MainDialog::kDeviceList, "device", report);
+  report.notSettings = WhyNoSettings(ini);
+  report.crystalApplied =
+      ApplyListText(dialog, ini, kXtal, MainDialog::kCrystalList, "crystal", report);
+  report.deviceApplied =
+      ApplyListText(dialog, ini, kDevice, MainDialog::kDeviceList, "device", report);
 
   RecordRead make = ini.GetStruct(kSettingsSection, kMake, MakeSettings::kSize);
   if (!make.ok()) {
@@ -76,6 +98,7 @@ LoadReport LoadSettings(MainDialog& dialog, const IniDocument& ini) {
     Page& page = dialog.page(id);
     std::string_view key = row.settingsKey;
     if (page.IsPlaceholder()) {
+      report.unavailablePages.push_back(id);
       report.warnings.push_back(
           Format("the page \"%s\" is not available in this version; its settings were ignored",
                  row.title));
@@ -100,6 +123,7 @@ LoadReport LoadSettings(MainDialog& dialog, const std::filesystem::path& path) {
   if (file.state() != ProfileFile::State::kRead) {
     LoadReport report;
     report.fileError = file.error();
+    report.fileMissing = file.state() == ProfileFile::State::kMissing;
     return report;
   }
   return LoadSettings(dialog, file.document());

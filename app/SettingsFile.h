@@ -20,12 +20,20 @@ inline constexpr std::size_t kSettingsTextLimit = 49;
 // What a load applied and what it left out, and why: the save/load list tells the user
 // when a load is not complete, the command line prints it.
 struct LoadReport {
+  // Why a file that was read holds no settings at all; nothing was applied from it.
+  enum class NotSettings { kNo, kEmpty, kBinary, kNoKeys };
+
   bool fileRead = false;
   std::string fileError;  // why the file could not be read
+  bool fileMissing = false;
+  NotSettings notSettings = NotSettings::kNo;
+  bool crystalApplied = false;
+  bool deviceApplied = false;
   bool makeApplied = false;
-  std::string makeError;               // why "make" failed: the rest of the file was ignored
-  std::vector<std::string> warnings;   // what else was ignored, and why
-  std::vector<PageId> ignoredRecords;  // pages in use whose record was damaged
+  std::string makeError;                 // why "make" failed: the rest of the file was ignored
+  std::vector<std::string> warnings;     // what else was ignored, and why
+  std::vector<PageId> ignoredRecords;    // pages in use whose record was damaged
+  std::vector<PageId> unavailablePages;  // pages in use this version has no settings for
 
   bool Complete() const { return fileRead && makeApplied && warnings.empty(); }
 };

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/MainDialog.h"
 #include "app/SettingsFile.h"
@@ -18,6 +19,7 @@
 #include "core/Encoding.h"
 #include "core/Format.h"
 #include "settings/DescriptorBuffer.h"
+#include "settings/FileEditLock.h"
 #include "settings/FileWriter.h"
 #include "settings/SystemError.h"
 
@@ -62,7 +64,8 @@ struct OutputOptions {
             ->needs(output);
     command
         .add_flag("--force", force,
-                  "with --keep-user-code: replace a FILE that has no markers (its code is lost)")
+                  "with --keep-user-code: replace a FILE that has no markers (its code is lost), "
+                  "or edits outside its markers")
         ->needs(keep);
   }
   bool Gbk() const { return EqualsNoCase(encoding, "gbk"); }
@@ -116,8 +119,12 @@ int Generate(const std::string& settings, const ConfigOptions& config, const Out
   dialog.GenerateSource();
   if (prompter.Asked()) return 1;  // the PORT question: nothing was generated
   std::string text = dialog.code().CodeText();
-  if (output.keepUserCode && !KeepUserCode(output.file, output.Gbk(), output.force, text, err)) {
-    return 1;
+  // Keeping the user's code edits the file (read it, merge, write it back): as a save, it
+  // waits for any other edit of the file by this program and holds it off until written.
+  std::optional<FileEditLock> editing;
+  if (output.keepUserCode) {
+    editing.emplace(output.file);
+    if (!KeepUserCode(output.file, output.Gbk(), output.force, text, err)) return 1;
   }
   return output.Write(text, out, err) ? 0 : 1;
 }
@@ -158,6 +165,9 @@ int Show(const std::string& settings, const ConfigOptions& config, const std::st
 // start-up settings (--defaults) are asked for.
 int Save(const std::string& file, const std::string& from, bool defaults,
          const ConfigOptions& config, std::ostream& err) {
+  // From the look at the file to the write: a save of the same file by another process
+  // waits, so it edits what this one wrote.
+  FileEditLock lock(file);
   std::string source = from;
   std::error_code ec;
   // A file that does not exist yet starts from the start-up settings; one that cannot

@@ -8,9 +8,10 @@
 namespace megainit::cli {
 
 // Merges the user's code of file (when it exists) into text, which carries markers.
-// The file's bytes are read in the output's encoding (gbk or utf-8). False, with the
-// reason on err, when the file cannot be read or merged; text is then unchanged.
-// Code whose marker is gone is named on err and kept, commented out, at the end.
+// The file is read as UTF-8 when it is valid UTF-8, else as GBK; its code must have a
+// form in the output's encoding (gbk or utf-8). False, with the reason on err, when the
+// file is not a regular file or cannot be read, decoded, encoded or merged; text is then
+// unchanged. Code whose marker is gone is named on err and kept, commented out, at the end.
 bool KeepUserCode(const std::string& file, bool gbk, bool force, std::string& text,
                   std::ostream& err);
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string_view>
+
+#include "codegen/GeneratedChecksum.h"
 
 namespace megainit {
 namespace {
@@ -27,66 +30,124 @@ std::vector<std::string_view> Lines(std::string_view text) {
   return lines;
 }
 
-// The marker name of a begin or end line, or empty when the line is not one.
-std::string_view MarkerName(std::string_view line, const char* marker) {
+bool IsBlank(std::string_view text) {
+  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+// Code the user left without a line end at the end of a block or file gets one, so
+// the generated line after it stays a line of its own.
+void EnsureLineEnd(std::string& text) {
+  if (!text.empty() && text.back() != '\n') text += "\r\n";
+}
+
+std::string_view WithoutLineEnd(std::string_view line) {
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+  return line;
+}
+
+// How a line stands to a marker: not one, one with its name, or one without a name.
+struct MarkerLine {
+  bool is = false;
+  std::string_view name;
+};
+
+MarkerLine ReadMarker(std::string_view line, const char* marker) {
   std::string_view head = marker;
+  head.remove_suffix(1);  // the blank before the name: without it there is no name
   if (line.substr(0, head.size()) != head) return {};
   std::string_view name = line.substr(head.size());
   while (!name.empty() && (name.back() == '\n' || name.back() == '\r' || name.back() == ' ')) {
     name.remove_suffix(1);
   }
-  return name;
+  if (name.empty() || name.front() != ' ') return {true, {}};
+  return {true, name.substr(name.find_first_not_of(' '))};
 }
 
-struct Blocks {
+std::string OnLine(int number, const std::string& what) {
+  return "line " + std::to_string(number) + ": " + what;
+}
+
+// An old file: the code of its blocks, its generated lines (marker lines included),
+// the code kept after its heading line and its checksum line.
+struct OldFile {
   std::vector<std::string> order;
   std::map<std::string, std::string, std::less<>> code;
+  std::vector<int> codeLines;  // line numbers of the code carried into the new text
+  std::vector<NumberedLine> generated;
+  int generatedEnd = 0;  // the line after the generated lines
+  std::string kept;      // after the kept-code heading
+  std::string_view checksum;
+  int checksumLine = 0;
+  int addedAfterChecksum = 0;  // the first line after it that is not blank
   std::string error;
 };
 
-Blocks ReadBlocks(std::string_view text) {
-  Blocks blocks;
+OldFile ReadOldFile(std::string_view text) {
+  OldFile old;
   std::string open;
   std::string body;
   bool inside = false;
-  int lineNumber = 0;
+  bool inKept = false;
+  int number = 0;
   for (std::string_view line : Lines(text)) {
-    ++lineNumber;
-    std::string_view begin = MarkerName(line, kUserBegin);
-    std::string_view end = MarkerName(line, kUserEnd);
-    if (!begin.empty()) {
+    ++number;
+    if (old.checksumLine != 0) {  // nothing but blank lines may follow the checksum
+      if (old.addedAfterChecksum == 0 && !IsBlank(line)) old.addedAfterChecksum = number;
+      continue;
+    }
+    if (!inside && line.starts_with(kChecksumHead)) {
+      old.checksum = line;
+      old.checksumLine = number;
+      if (!inKept) old.generatedEnd = number;
+      continue;
+    }
+    if (inKept) {  // the commented-out code of earlier regenerations: the user's
+      old.kept += line;
+      old.codeLines.push_back(number);
+      continue;
+    }
+    MarkerLine begin = ReadMarker(line, kUserBegin);
+    MarkerLine end = ReadMarker(line, kUserEnd);
+    if ((begin.is && begin.name.empty()) || (end.is && end.name.empty())) {
+      old.error = OnLine(number, "a marker without a name");
+      return old;
+    }
+    if (begin.is) {
       if (inside) {
-        blocks.error = "line " + std::to_string(lineNumber) + ": marker \"" + std::string(begin) +
-                       "\" begins inside \"" + open + "\"";
-        return blocks;
+        old.error = OnLine(
+            number, "marker \"" + std::string(begin.name) + "\" begins inside \"" + open + "\"");
+        return old;
       }
-      if (blocks.code.count(begin) != 0) {
-        blocks.error = "line " + std::to_string(lineNumber) + ": marker \"" + std::string(begin) +
-                       "\" is used twice";
-        return blocks;
+      if (old.code.count(begin.name) != 0) {
+        old.error = OnLine(number, "marker \"" + std::string(begin.name) + "\" is used twice");
+        return old;
       }
-      open = begin;
+      open = begin.name;
       body.clear();
       inside = true;
-    } else if (!end.empty()) {
-      if (!inside || end != open) {
-        blocks.error = "line " + std::to_string(lineNumber) + ": end marker \"" + std::string(end) +
-                       "\" has no begin marker before it";
-        return blocks;
+    } else if (end.is) {
+      if (!inside || end.name != open) {
+        old.error = OnLine(
+            number, "end marker \"" + std::string(end.name) + "\" has no begin marker before it");
+        return old;
       }
-      blocks.order.push_back(open);
-      blocks.code.emplace(open, body);
+      old.order.push_back(open);
+      old.code.emplace(open, body);
       inside = false;
     } else if (inside) {
       body += line;
+      old.codeLines.push_back(number);
+      continue;
+    } else if (WithoutLineEnd(line) == WithoutLineEnd(kOrphanHead)) {
+      inKept = true;
+      old.generatedEnd = number;
+      continue;
     }
+    old.generated.push_back({number, line});
   }
-  if (inside) blocks.error = "marker \"" + open + "\" has no end marker";
-  return blocks;
-}
-
-bool IsBlank(std::string_view text) {
-  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+  if (inside) old.error = "marker \"" + open + "\" has no end marker";
+  if (old.generatedEnd == 0) old.generatedEnd = number + 1;
+  return old;
 }
 
 }  // namespace
@@ -120,9 +181,15 @@ std::string AddUserCodeMarkers(const std::string& iccText) {
   return text;
 }
 
+std::string WithChecksumLine(const std::string& newText) {
+  std::string text = newText;
+  EnsureLineEnd(text);
+  return text + ChecksumLine(Lines(newText));
+}
+
 UserCodeMerge MergeUserCode(const std::string& newText, const std::string& oldText, bool force) {
   UserCodeMerge merge;
-  Blocks old = ReadBlocks(oldText);
+  OldFile old = ReadOldFile(oldText);
   if (!old.error.empty()) {
     merge.error = old.error;
     return merge;
@@ -132,31 +199,47 @@ UserCodeMerge MergeUserCode(const std::string& newText, const std::string& oldTe
         "it has no megainit user-code markers, so its code cannot be kept (--force replaces it)";
     return merge;
   }
-  std::map<std::string, bool, std::less<>> placed;
-  for (std::string_view line : Lines(newText)) {
+  if (!old.order.empty()) {
+    std::string edited =
+        old.checksumLine == 0
+            ? "it has no \"" + std::string(kChecksumHead) +
+                  "\" line, so edits outside the markers cannot be found"
+            : FindEditedLine(old.checksum, old.checksumLine, old.generated, old.generatedEnd);
+    if (edited.empty() && old.addedAfterChecksum != 0) {
+      edited = OnLine(old.addedAfterChecksum, "text was added after the checksum line");
+    }
+    if (!edited.empty() && !force) {
+      merge.error = edited + " (--force replaces what stands outside the markers)";
+      return merge;
+    }
+    merge.forced = edited;
+  }
+  merge.codeLines = old.codeLines;
+  std::set<std::string, std::less<>> placed;
+  std::vector<std::string_view> generated = Lines(newText);
+  for (std::string_view line : generated) {
     merge.text += line;
-    std::string_view begin = MarkerName(line, kUserBegin);
-    if (begin.empty()) continue;
-    auto found = old.code.find(begin);
+    MarkerLine begin = ReadMarker(line, kUserBegin);
+    if (begin.name.empty()) continue;
+    auto found = old.code.find(begin.name);
     if (found == old.code.end()) continue;
     merge.text += found->second;
-    placed[found->first] = true;
+    EnsureLineEnd(merge.text);
+    placed.insert(found->first);
   }
-  std::string kept;
+  EnsureLineEnd(merge.text);
+  std::string kept = old.kept;  // what earlier regenerations kept stays first
+  EnsureLineEnd(kept);
   for (const std::string& name : old.order) {
     const std::string& code = old.code[name];
     if (placed.count(name) != 0 || IsBlank(code)) continue;
     merge.orphans.push_back(name);
     kept += "//megainit-orphan " + name + "\r\n";
     for (std::string_view line : Lines(code)) kept += "//" + std::string(line);
-    if (code.back() != '\n') kept += "\r\n";
-  }
-  // What earlier regenerations kept stays, before what this one adds.
-  std::size_t earlier = oldText.find(kOrphanHead);
-  if (earlier != std::string::npos) {
-    kept.insert(0, oldText.substr(earlier + std::char_traits<char>::length(kOrphanHead)));
+    EnsureLineEnd(kept);
   }
   if (!kept.empty()) merge.text += std::string(kOrphanHead) + kept;
+  merge.text += ChecksumLine(generated);
   merge.ok = true;
   return merge;
 }

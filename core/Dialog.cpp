@@ -158,6 +158,12 @@ void Dialog::SetText(int id, std::string text) {
   Fire(handler);
 }
 
+void Dialog::ShowNumber(int id, double value) {
+  double shown = 0;
+  if (canonicalDepth_ == 0 && ParseEditNumber(Text(id), shown) && shown == value) return;
+  SetText(id, FormatEditNumber(value));
+}
+
 bool Dialog::BeginBatch() {
   if (!batches_.empty() && !batches_.back().running) return false;
   batches_.emplace_back();
@@ -231,7 +237,10 @@ void Dialog::UserType(int id, std::string text) {
     Fire(handler);
     return;
   }
+  int outer = typingId_;
+  typingId_ = id;
   SetText(id, std::move(text));
+  typingId_ = outer;
 }
 
 void Dialog::UserSlide(int id, int position) {

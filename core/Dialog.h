@@ -65,6 +65,10 @@ class Dialog {
   bool IsChecked(int id) const { return Get(id).checked; }
   void SetText(int id, std::string text);
   const std::string& Text(int id) const { return Get(id).text; }
+  // Shows a number in an edit. A text that already reads as that number stays as the
+  // user typed it ("0.000015", "12."), so showing the page state never rewrites the
+  // typing under the user's fingers; any other text becomes FormatEditNumber's.
+  void ShowNumber(int id, double value);
   void Enable(int id, bool enabled) { Mutable(id).enabled = enabled; }
   bool IsEnabled(int id) const { return Get(id).enabled; }
   void SetRange(int id, int minimum, int maximum);
@@ -77,6 +81,8 @@ class Dialog {
   void UserClick(int id);
   void UserType(int id, std::string text);
   void UserSlide(int id, int position);
+  // True while the handlers of the user's typing into edit id run.
+  bool IsUserTyping(int id) const { return typingId_ == id; }
 
   // Reads an edit bound to a number. On text that is not a number the Prompter gets
   // the complaint, value keeps what it held and false is returned.
@@ -97,6 +103,19 @@ class Dialog {
    private:
     Dialog& dialog_;
     bool own_;  // false: joined a batch that was still writing
+  };
+
+  // While one is open, ShowNumber always writes FormatEditNumber's text: a load and a
+  // save show every number as the record holds it, whatever the user typed before.
+  class CanonicalNumbers {
+   public:
+    explicit CanonicalNumbers(Dialog& dialog) : dialog_(dialog) { ++dialog_.canonicalDepth_; }
+    ~CanonicalNumbers() { --dialog_.canonicalDepth_; }
+    CanonicalNumbers(const CanonicalNumbers&) = delete;
+    CanonicalNumbers& operator=(const CanonicalNumbers&) = delete;
+
+   private:
+    Dialog& dialog_;
   };
 
   const std::vector<Control>& Controls() const { return controls_; }
@@ -135,6 +154,8 @@ class Dialog {
     bool running = false;
   };
   std::vector<OpenBatch> batches_;
+  int canonicalDepth_ = 0;
+  int typingId_ = 0;  // the edit UserType is writing, 0 for none
 };
 
 }  // namespace megainit

@@ -41,4 +41,9 @@ bool GbkToUtf8(const std::string& gbk, std::string& out) {
   return Convert("UTF-8", "GBK", gbk, out);
 }
 
+bool IsUtf8(const std::string& bytes) {
+  std::string copy;
+  return Convert("UTF-8", "UTF-8", bytes, copy);
+}
+
 }  // namespace megainit

@@ -10,4 +10,8 @@ namespace megainit {
 bool Utf8ToGbk(const std::string& utf8, std::string& out);
 bool GbkToUtf8(const std::string& gbk, std::string& out);
 
+// True when iconv takes the bytes as UTF-8: it refuses overlong forms, surrogates and
+// a sequence cut short.
+bool IsUtf8(const std::string& bytes);
+
 }  // namespace megainit

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <system_error>
@@ -116,6 +117,16 @@ bool ParseEditNumber(std::string_view text, double& value) {
   if (length == 0 || length != text.size()) return false;
   value = ToDouble(text);
   return true;
+}
+
+bool IsPrintableFigure(double value) {
+  return std::isfinite(value) && std::fabs(value) < 1e12;
+}
+
+bool IsNumberBeingTyped(std::string_view text) {
+  if (text.empty()) return true;
+  char last = text.back();
+  return last == '.' || last == 'e' || last == 'E' || last == '+' || last == '-';
 }
 
 bool ParseEditInt(std::string_view text, int& value) {

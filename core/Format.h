@@ -17,10 +17,23 @@ std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // exponent form only for very small or very large magnitudes ("%.15g").
 std::string FormatEditNumber(double value);
 
+// What a page shows instead of a figure too large to print.
+inline constexpr const char* kOutOfRangeText = "超出范围";
+
+// Whether a page may print a figure: finite and below 1e12 in magnitude (at most twelve
+// digits before the point). Larger ones only come from absurd input, and a line of their
+// digits would widen the window.
+bool IsPrintableFigure(double value);
+
 // Strict parse of an edit's text: a complete decimal number in the C locale, blanks
 // around it allowed. Returns false (and leaves value untouched) for anything else,
 // including an empty text, "inf", "nan" and hexadecimal forms.
 bool ParseEditNumber(std::string_view text, double& value);
+
+// A text the user is still typing a number into: empty, or ending where a digit must
+// follow (a decimal point, an exponent mark, a sign: "12.", "2.5e", "1e-"). Pages leave
+// such a text alone until the next key.
+bool IsNumberBeingTyped(std::string_view text);
 
 // Strict parse of a whole decimal integer that fits in 32 bits (blanks allowed around).
 bool ParseEditInt(std::string_view text, int& value);

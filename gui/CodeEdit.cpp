@@ -1,18 +1,19 @@
 #include "gui/CodeEdit.h"
 
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
 #include "core/Encoding.h"
 #include "gui/ModelText.h"
+#include "settings/FileWriter.h"
 
 namespace megainit::gui {
 namespace {
@@ -94,14 +95,12 @@ bool CodeEdit::SaveSource(const QString& path, Encoding encoding, QString* error
     }
     bytes = std::move(gbk);
   }
-  // Written beside the target and renamed over it: a failure leaves the old file whole.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-          static_cast<qint64>(bytes.size()) ||
-      !file.commit()) {
+  // Written as settings files and the command line's -o are: whole or not at all, keeping
+  // the file's owner, mode and links.
+  std::string why;
+  if (!WriteWholeFile(QFile::encodeName(path).toStdString(), bytes, why)) {
     if (error != nullptr) {
-      *error = QStringLiteral("无法保存 %1:\n%2").arg(path, file.errorString());
+      *error = QStringLiteral("无法保存 %1:\n%2").arg(path, QString::fromStdString(why));
     }
     return false;
   }

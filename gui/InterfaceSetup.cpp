@@ -29,15 +29,20 @@ QFont CodeFont() {
   return font;
 }
 
+QLocale InterfaceLocale() {
+  return QLocale(QLocale::Chinese, QLocale::China);
+}
+
 void SetUpInterface(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral("megainit"));
   QApplication::setDesktopFileName(QStringLiteral("megainit"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/megainit.svg")));
   QApplication::setFont(InterfaceFont());
   // The interface is Chinese whatever the desktop's language: Qt's own dialogs too.
+  QLocale::setDefault(InterfaceLocale());
   auto* translator = new QTranslator(&app);
-  if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  if (translator->load(InterfaceLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(translator);
   }
 }

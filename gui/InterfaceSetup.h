@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QLocale>
 
 class QApplication;
 
@@ -15,6 +16,9 @@ QFont CodeFont();
 
 // Sets the interface font, Qt's Chinese translations where installed, the program's
 // name and icon. Run once, right after the QApplication is made.
+// Chinese (China): the interface's language, whatever the desktop's.
+QLocale InterfaceLocale();
+
 void SetUpInterface(QApplication& app);
 
 }  // namespace megainit::gui

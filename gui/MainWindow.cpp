@@ -6,6 +6,9 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -49,7 +52,9 @@ MainWindow::MainWindow(const std::filesystem::path& configDirectory)
   const DialogUnits du(font());
   tabs_ = new PageTabView(model_->tab(), this);
   tabs_->setObjectName(ObjectNameOf(1000));
-  tabs_->setMinimumSize(du.Size(kWindowWidth, kTabHeight));
+  // What the dialog-unit layout gives the pages, the least the page area asks for; on a
+  // smaller screen it scrolls.
+  tabs_->PageArea()->setMinimumSize(du.Size(kWindowWidth - 4, kTabHeight - 16));
   connect(tabs_, &PageTabView::UserActed, this, &MainWindow::RefreshAll);
   BuildPages();
 
@@ -58,13 +63,26 @@ MainWindow::MainWindow(const std::filesystem::path& configDirectory)
   column->setSpacing(0);
   column->addWidget(tabs_, 1);
   column->addWidget(BuildBottomStrip());
-  // A fixed size, the one the contents need: never smaller than the dialog-unit
-  // layout, larger where a page or a font needs more.
-  column->setSizeConstraint(QLayout::SetFixedSize);
 
   RefreshAll();
   // The page area takes the size of the largest page, whichever is shown.
   tabs_->FitLargestPage();
+  FitInto(screen()->availableGeometry());
+}
+
+void MainWindow::FitInto(const QRect& available) {
+  // The frame the window system adds: known once shown, else the style's guess.
+  QSize frame = frameGeometry().size() - geometry().size();
+  if (frame.isNull() || !isVisible()) {
+    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth) * 2;
+    frame = QSize(border, border + style()->pixelMetric(QStyle::PM_TitleBarHeight));
+  }
+  const QSize room = available.size() - frame;
+  layout()->activate();
+  // Never below what the strip and the tab row need: those do not scroll.
+  const QSize size = layout()->sizeHint().boundedTo(room).expandedTo(layout()->minimumSize());
+  setFixedSize(size);
+  if (!available.contains(frameGeometry())) move(available.topLeft());
 }
 
 MainWindow::~MainWindow() {
@@ -151,7 +169,11 @@ QWidget* MainWindow::BuildBottomStrip() {
   generateButton_->setObjectName(ObjectNameOf(kGenerateButton));
   closeButton_ = new HoverButton(QStringLiteral("关闭"), strip);
   closeButton_->setObjectName(ObjectNameOf(kCloseButton));
-  for (HoverButton* b : {generateButton_, closeButton_}) b->setMinimumSize(du.Size(79, 53));
+  for (HoverButton* b : {generateButton_, closeButton_}) {
+    b->setMinimumSize(du.Size(79, 53));
+    // Enter presses the button that has the focus, as in a dialog.
+    b->setAutoDefault(true);
+  }
   grid->addWidget(generateButton_, 0, 4, 4, 1, Qt::AlignVCenter);
   grid->addWidget(closeButton_, 0, 6, 4, 1, Qt::AlignVCenter);
 
@@ -172,6 +194,11 @@ PageView* MainWindow::ViewOf(PageId page) const {
 
 QWidget* MainWindow::MainControl(int id) const {
   return mainBinder_->WidgetOf(id);
+}
+
+void MainWindow::OpenSettingsFile(const std::string& path) {
+  model_->OpenSettingsFile(path);
+  RefreshAll();
 }
 
 void MainWindow::RefreshAll() {
@@ -202,7 +229,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      // Nothing: Enter must not end the program behind the user's back.
+      // Nothing: Enter must not end the program behind the user's back (a focused
+      // button takes it before it gets here).
       event->accept();
       return;
     default:

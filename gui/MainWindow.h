@@ -33,8 +33,15 @@ class MainWindow : public QWidget {
   explicit MainWindow(const std::filesystem::path& configDirectory = {});
   ~MainWindow() override;
 
+  // Fixes the window's size: what the largest page and the bottom strip need, but no
+  // larger than available (a screen's free area, frame included); the page area
+  // scrolls for the rest. Done once at start-up; tabs coming and going keep it.
+  void FitInto(const QRect& available);
+
   // Redraws every widget from the models.
   void RefreshAll();
+  // Loads a settings file as the load list does (the file named on the command line).
+  void OpenSettingsFile(const std::string& path);
 
   MainDialog& model() { return *model_; }
   PageTabView& tabs() const { return *tabs_; }

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyleOption>
 #include <QVBoxLayout>
@@ -26,6 +28,22 @@ class PagePane : public QWidget {
     QPainter p(this);
     style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &p, this);
   }
+};
+
+// The page area inside the frame: as large as the largest page asks for, scrolling
+// when the window gives it less.
+class PageScroll : public QScrollArea {
+ public:
+  explicit PageScroll(QWidget* parent) : QScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+  }
+
+  QSize sizeHint() const override {
+    // QScrollArea caps its hint at a few dozen lines; the window is sized from this.
+    return widget() == nullptr ? QScrollArea::sizeHint() : widget()->minimumSize();
+  }
+  QSize minimumSizeHint() const override { return {0, 0}; }
 };
 
 // Pages ignore Enter and Esc: a key a page's widget leaves unhandled stops at the page
@@ -54,17 +72,22 @@ PageTabView::PageTabView(PageTab& model, QWidget* parent)
       model_(model),
       bar_(new PageTabBar(this)),
       pane_(new PagePane(this)),
-      stack_(new QStackedWidget(pane_)),
+      scroll_(new PageScroll(pane_)),
+      stack_(new QStackedWidget),
       empty_(new QWidget(stack_)) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  column->addWidget(bar_, 0, Qt::AlignLeft);
+  // The strip keeps its width whatever tabs it holds (more scroll), so the window does
+  // not change size as tabs come and go.
+  bar_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  column->addWidget(bar_);
   column->addWidget(pane_, 1);
   auto* inside = new QVBoxLayout(pane_);
   const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) + 1;
   inside->setContentsMargins(frame, frame, frame, frame);
-  inside->addWidget(stack_);
+  scroll_->setWidget(stack_);
+  inside->addWidget(scroll_);
   stack_->addWidget(empty_);
   stack_->installEventFilter(new PageKeys(stack_));
 
@@ -72,10 +95,32 @@ PageTabView::PageTabView(PageTab& model, QWidget* parent)
     model_.UserClickTab(tab);
     emit UserActed();
   });
+  // The platform's keys for the next and previous tab switch pages as a click does
+  // (wrapping round); the strip itself still takes no keys.
+  const struct {
+    QKeyCombination key;
+    int step;
+  } kSwitchKeys[] = {{Qt::CTRL | Qt::Key_Tab, 1},
+                     {Qt::CTRL | Qt::Key_PageDown, 1},
+                     {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+                     {Qt::CTRL | Qt::Key_Backtab, -1},
+                     {Qt::CTRL | Qt::Key_PageUp, -1}};
+  for (const auto& k : kSwitchKeys) {
+    auto* shortcut = new QShortcut(QKeySequence(k.key), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, step = k.step] { StepTab(step); });
+  }
   connect(bar_, &PageTabBar::TabDoubleClicked, this, [this](int tab) {
     model_.UserDoubleClickTab(tab);
     emit UserActed();
   });
+}
+
+void PageTabView::StepTab(int step) {
+  const int count = static_cast<int>(model_.TabTitles().size());
+  if (count == 0) return;
+  model_.UserClickTab(((model_.CurrentTab() + step) % count + count) % count);
+  emit UserActed();
 }
 
 void PageTabView::AddPageView(Page* page, QWidget* view) {
@@ -101,6 +146,10 @@ void PageTabView::FitLargestPage() {
     least = least.expandedTo(need);
   }
   stack_->setMinimumSize(least);
+  // The hints up to the window follow the page area's minimum now, not at the next
+  // layout pass.
+  for (QWidget* w : {static_cast<QWidget*>(scroll_), pane_, static_cast<QWidget*>(this)})
+    w->updateGeometry();
 }
 
 void PageTabView::Refresh() {

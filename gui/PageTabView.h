@@ -9,6 +9,8 @@
 
 #include "app/PageTab.h"
 
+class QScrollArea;
+
 namespace megainit::gui {
 
 class PageTabBar;
@@ -24,6 +26,8 @@ class PageTabView : public QWidget {
   QWidget* ViewOf(const Page* page) const { return views_.value(page, nullptr); }
   // The page area: a page's widget lies in it exactly while the page is displayed.
   QWidget* PageArea() const;
+  // What shows of it: scrolls when the window is smaller than the page area.
+  QScrollArea* PageViewport() const { return scroll_; }
 
   // Makes the page area at least as large as every page needs (with its contents as
   // they are now).
@@ -33,6 +37,9 @@ class PageTabView : public QWidget {
   void Refresh();
 
   PageTabBar* bar() const { return bar_; }
+  // Selects the tab step places after (before, when negative) the current one, as a
+  // click on it does.
+  void StepTab(int step);
   QWidget* DisplayedView() const;
 
  signals:
@@ -43,6 +50,7 @@ class PageTabView : public QWidget {
   PageTab& model_;
   PageTabBar* bar_;
   QWidget* pane_;
+  QScrollArea* scroll_;
   QStackedWidget* stack_;
   QWidget* empty_;
   QHash<const Page*, QWidget*> views_;

@@ -2,10 +2,13 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QVariant>
+#include <algorithm>
+#include <utility>
 
 namespace megainit::gui {
 namespace {
@@ -24,7 +27,15 @@ PageView::PageView(Page& model, const std::string& title,
   // Captions are plain text: "<取反,置1,置0>" is not markup.
   for (QLabel* label : findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   ApplyFormSizes(*this);
+  OrderTabsTopToBottom(*this);
   binder_ = new ControlBinder(model, *this, title, std::move(afterUserAction));
+  // The texts the page writes wrap in the room the form gives them: a long one makes a
+  // line more, not a wider page (and window).
+  for (QLabel* label : findChildren<QLabel*>()) {
+    bool named = false;
+    const int id = label->objectName().mid(1).toInt(&named);
+    if (named && binder_->WidgetOf(id) == label) label->setWordWrap(true);
+  }
   // A page whose model is not built yet shows its layout, greyed.
   if (model.IsPlaceholder()) {
     for (QWidget* w : binder_->UnboundWidgets()) w->setEnabled(false);
@@ -34,6 +45,41 @@ PageView::PageView(Page& model, const std::string& title,
                qPrintable(w->objectName()));
     }
   }
+}
+
+void PageView::OrderTabsTopToBottom(QWidget& form) {
+  // Lay a hidden form out at its own size first, parents before the groups inside.
+  if (!form.isVisible()) form.resize(form.sizeHint());
+  if (form.layout() != nullptr) form.layout()->activate();
+  QList<QWidget*> controls;
+  for (QWidget* w : form.findChildren<QWidget*>()) {
+    if (w->layout() != nullptr) w->layout()->activate();
+    // Not the lists' pop-ups, which are windows of their own.
+    if ((w->focusPolicy() & Qt::TabFocus) && w->focusProxy() == nullptr &&
+        w->window() == form.window())
+      controls << w;
+  }
+  // A row: the controls whose middles lie within one line of each other's.
+  const int row = qMax(1, form.fontMetrics().height());
+  auto place = [&](const QWidget* w) {
+    const QPoint middle = w->mapTo(&form, w->rect().center());
+    return std::pair(middle.y() / row, middle.x());
+  };
+  auto groupPlace = [&](const QWidget* w) {
+    const QWidget* group = w->parentWidget();
+    return group == &form ? place(w) : place(group);
+  };
+  std::stable_sort(controls.begin(), controls.end(), [&](const QWidget* a, const QWidget* b) {
+    return std::pair(groupPlace(a), place(a)) < std::pair(groupPlace(b), place(b));
+  });
+  for (qsizetype i = 1; i < controls.size(); ++i)
+    QWidget::setTabOrder(controls[i - 1], controls[i]);
+}
+
+void PageView::showEvent(QShowEvent* event) {
+  // The rows of the columns line up differently at the size the window gives.
+  OrderTabsTopToBottom(*this);
+  QWidget::showEvent(event);
 }
 
 void PageView::ApplyFormSizes(QWidget& form) {

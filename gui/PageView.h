@@ -26,6 +26,13 @@ class PageView : public QWidget {
   // "visibleLines" (a text box or a caption shows that many lines) and "visibleChars"
   // (that many average characters across).
   static void ApplyFormSizes(QWidget& form);
+  // Chains the Tab key through form's controls as they are laid out: group by group
+  // (a group box, or the form itself), each from top to bottom and, within a row,
+  // from left to right.
+  static void OrderTabsTopToBottom(QWidget& form);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   ControlBinder* binder_ = nullptr;

@@ -2,22 +2,56 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 #include "gui/ControlBinder.h"
 #include "gui/DialogUnits.h"
+#include "gui/InterfaceSetup.h"
 #include "gui/MessageBoxPrompter.h"
 #include "gui/ModelText.h"
 
 namespace megainit::gui {
+namespace {
+
+// The file list's sizes, types and dates in the interface's language: Qt's file model
+// writes them in the desktop's, and names a file's type in English.
+class ChineseFileColumns : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || files == nullptr || index.column() == 0)
+      return QIdentityProxyModel::data(index, role);
+    const QFileInfo info = files->fileInfo(mapToSource(index));
+    switch (index.column()) {
+      case 1:
+        return info.isDir() ? QString() : InterfaceLocale().formattedDataSize(info.size());
+      case 2:
+        if (info.isDir()) return QStringLiteral("文件夹");
+        return info.suffix().isEmpty() ? QStringLiteral("文件")
+                                       : QStringLiteral("%1 文件").arg(info.suffix());
+      case 3:
+        return InterfaceLocale().toString(info.lastModified(), QLocale::ShortFormat);
+      default:
+        return QIdentityProxyModel::data(index, role);
+    }
+  }
+};
+
+}  // namespace
 
 PathFileDialog::PathFileDialog(CPathDialog& model, QWidget* owner)
     : QFileDialog(owner), model_(model) {
@@ -50,12 +84,23 @@ PathFileDialog::PathFileDialog(CPathDialog& model, QWidget* owner)
     layout()->addWidget(recent);
   }
 
+  setProxyModel(new ChineseFileColumns(this));
   resize(sizeHint().expandedTo(DialogUnits(font()).Size(400, 260)));
-  // The detail view's date column wide enough for a whole date and time.
+  // The detail view's type and date columns wide enough for their longest texts.
   if (auto* files = findChild<QTreeView*>(QStringLiteral("treeView"))) {
-    const QString sample = QLocale::system().toString(
+    const QString date = InterfaceLocale().toString(
         QDateTime(QDate(2000, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat);
-    files->header()->resizeSection(3, files->fontMetrics().horizontalAdvance(sample) + 24);
+    const QFontMetrics metrics = files->fontMetrics();
+    files->header()->resizeSection(2, metrics.horizontalAdvance(QStringLiteral("avr 文件夹")) + 24);
+    files->header()->resizeSection(3, metrics.horizontalAdvance(date) + 24);
+  }
+  // The places beside the files wide enough for their names.
+  auto* splitter = findChild<QSplitter*>(QStringLiteral("splitter"));
+  auto* places = findChild<QListView*>(QStringLiteral("sidebar"));
+  if (splitter != nullptr && places != nullptr && splitter->count() == 2) {
+    const int need = places->sizeHintForColumn(0) + places->frameWidth() * 2 + 8;
+    const int total = splitter->width() > need * 2 ? splitter->width() : width();
+    splitter->setSizes({need, total - need});
   }
 
   binder_ = new ControlBinder(model_, *recent, "file dialog", [this] { binder_->Refresh(); });

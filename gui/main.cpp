@@ -1,20 +1,27 @@
 // megainit: the window in which the engineer configures the peripherals and gets the
-// initialisation source.
+// initialisation source. `megainit FILE.avr` starts with that settings file loaded.
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "gui/ControlBinder.h"
 #include "gui/DisplayCheck.h"
+#include "gui/HoverButton.h"
 #include "gui/InterfaceSetup.h"
 #include "gui/MainWindow.h"
 
 int main(int argc, char** argv) {
   // --exit-when-shown: end as soon as the window has been painted (start-up timing).
+  // --close-when-shown: then press "关闭" (shut-down timing).
   bool exitWhenShown = false;
+  bool closeWhenShown = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--exit-when-shown") == 0) exitWhenShown = true;
+    if (std::strcmp(argv[i], "--close-when-shown") == 0) closeWhenShown = true;
   }
   if (!megainit::gui::HasDisplay()) {
     std::fprintf(stderr,
@@ -24,6 +31,17 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   megainit::gui::SetUpInterface(app);
+  // The settings file to open: the first argument that is no option (Qt has taken its own
+  // out of the arguments), as a file manager's "open with" passes it.
+  std::string settingsFile;
+  const QStringList arguments = QApplication::arguments();
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    if (!arguments[i].startsWith(QLatin1Char('-'))) {
+      // Absolute, as the recent list keeps it for later runs from elsewhere.
+      settingsFile = QFile::encodeName(QFileInfo(arguments[i]).absoluteFilePath()).toStdString();
+      break;
+    }
+  }
   try {
     megainit::gui::MainWindow window;
     QObject::connect(&window, &megainit::gui::MainWindow::Closed, &app, &QApplication::quit);
@@ -34,7 +52,19 @@ int main(int argc, char** argv) {
         QApplication::exit(0);
       });
     }
+    if (closeWhenShown) {
+      QObject::connect(&window, &megainit::gui::MainWindow::FirstShown, &app, [&window] {
+        std::fputs("closing\n", stdout);
+        std::fflush(stdout);
+        window.closeButton().click();
+      });
+    }
     window.show();
+    if (!settingsFile.empty()) {
+      // Once the window is up, so that a message about the file has it as its owner.
+      QTimer::singleShot(0, &window,
+                         [&window, settingsFile] { window.OpenSettingsFile(settingsFile); });
+    }
     return app.exec();
   } catch (const megainit::gui::BindError& e) {
     std::fprintf(stderr, "megainit: %s\n", e.what());

@@ -34,22 +34,36 @@ bool CPathDialog::OnListDoubleClick() {
 }
 
 int CPathDialog::Finish(int fileDialogResult, const std::string& fullPath) {
-  if (pickedFromList_) {
-    SaveRecentList();
-    return kOk;
-  }
+  int result = Choose(fileDialogResult, fullPath);
+  if (result == kOk) SaveRecentList();
+  return result;
+}
+
+int CPathDialog::Choose(int fileDialogResult, const std::string& fullPath) {
+  if (pickedFromList_) return kOk;
   if (fileDialogResult != kOk) return fileDialogResult;
   chosenPath_ = fullPath;
   std::string_view path = chosenPath_;
   if (path.size() < 4 || !EqualsNoCase(path.substr(path.size() - 4), kExtension)) {
     chosenPath_ += kExtension;
   }
+  TakeChosenOutOfList();
+  return kOk;
+}
+
+void CPathDialog::ChooseFile(const std::string& path) {
+  LoadRecentList();
+  pickedFromList_ = false;
+  chosenPath_ = path;
+  TakeChosenOutOfList();
+}
+
+// The chosen file goes first when the list is saved: its old place is dropped.
+void CPathDialog::TakeChosenOutOfList() {
   auto same = std::find_if(recent_.begin(), recent_.end(), [this](const std::string& entry) {
     return EqualsNoCase(entry, chosenPath_);
   });
   if (same != recent_.end()) recent_.erase(same);
-  SaveRecentList();
-  return kOk;
 }
 
 void CPathDialog::SaveRecentList() {

@@ -40,6 +40,12 @@ class CPathDialog : public Dialog {
   bool OnListDoubleClick();
   // The file dialog has ended with result (kOk or another) and, for kOk, its full path.
   int Finish(int fileDialogResult, const std::string& fullPath);
+  // As Finish, but path.ini is not written yet: a load writes it (SaveRecentList) only
+  // once the file has proved to be a settings file.
+  int Choose(int fileDialogResult, const std::string& fullPath);
+  // A file chosen outside the dialog (the command line), taken as its path stands: the
+  // list is read and the file will go first in it.
+  void ChooseFile(const std::string& path);
   void SaveRecentList();
 
   const std::string& ChosenPath() const { return chosenPath_; }
@@ -49,6 +55,8 @@ class CPathDialog : public Dialog {
  private:
   Variant variant_;
   RecentFileList list_;
+  void TakeChosenOutOfList();
+
   std::string chosenPath_;
   std::vector<std::string> recent_;
   bool pickedFromList_ = false;

@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <vector>
 
+#include "core/Format.h"
 #include "settings/Descriptor.h"
 #include "settings/SystemError.h"
 
@@ -24,6 +26,8 @@ constexpr std::string_view kTemporaryPrefix = ".megainit-";
 constexpr std::string_view kTemporarySuffix = ".tmp";
 constexpr std::string_view kTemporaryAlphabet = "0123456789abcdefghijklmnopqrstuvwxyz";
 constexpr std::size_t kTemporaryRandom = 8;
+// The longest middle part: an inode number in hexadecimal.
+constexpr std::size_t kTemporaryLongest = 16;
 // As many links as the system follows before it gives up with ELOOP.
 constexpr int kMaxLinks = 40;
 
@@ -76,26 +80,19 @@ bool ResolveLinks(fs::path path, fs::path& target, int& error) {
   return false;
 }
 
-// Earlier versions named the temporary of NAME ".NAME.<pid>.<n>.tmp" and could leave it
-// behind when killed.
-bool IsEarlierTemporaryOf(std::string_view name, std::string_view file) {
-  if (!name.starts_with('.') || !name.ends_with(".tmp")) return false;
-  name.remove_prefix(1);
-  if (!name.starts_with(file) || name.size() <= file.size() || name[file.size()] != '.')
-    return false;
-  name = name.substr(file.size() + 1, name.size() - file.size() - 1 - 4);  // "<pid>.<n>"
-  std::size_t dot = name.find('.');
-  auto digits = [](std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-  };
-  return dot != std::string_view::npos && digits(name.substr(0, dot)) &&
-         digits(name.substr(dot + 1));
+// A temporary's name holds its own inode number, so a file of that name whose number is
+// not the one named is not one of ours, whatever it holds.
+std::string InodeName(ino_t inode) {
+  return Format("%.*s%jx%.*s", static_cast<int>(kTemporaryPrefix.size()), kTemporaryPrefix.data(),
+                static_cast<std::uintmax_t>(inode), static_cast<int>(kTemporarySuffix.size()),
+                kTemporarySuffix.data());
 }
 
-// Removes temporaries of this program that no running write holds (each write keeps a
-// lock on its own), owned by this user, in the directory: its own, and those earlier
-// versions left of the file being written.
-void RemoveStaleTemporaries(int directory, std::string_view file) {
+// Removes the temporaries of earlier writes into the directory that were killed between
+// naming the temporary and renaming it: only files this program provably made (the name
+// holds the file's inode number, it is this user's, a regular file with no other link)
+// and abandoned (no running write holds its lock on it). Anything else is left alone.
+void RemoveAbandonedTemporaries(int directory) {
   int listing = ::openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (listing < 0) return;
   DIR* dir = ::fdopendir(listing);
@@ -104,15 +101,18 @@ void RemoveStaleTemporaries(int directory, std::string_view file) {
     return;
   }
   while (const dirent* entry = ::readdir(dir)) {
-    if (!IsFileWriterTemporary(entry->d_name) && !IsEarlierTemporaryOf(entry->d_name, file)) {
+    struct stat named {};
+    if (!IsFileWriterTemporary(entry->d_name) ||
+        ::fstatat(directory, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        InodeName(named.st_ino) != entry->d_name) {
       continue;
     }
     Descriptor fd(::openat(directory, entry->d_name,
                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat held {};
-    struct stat named {};
     if (!fd.valid() || ::fstat(fd.get(), &held) != 0 || !S_ISREG(held.st_mode) ||
-        held.st_uid != ::geteuid() || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+        held.st_nlink != 1 || held.st_uid != ::geteuid() ||
+        InodeName(held.st_ino) != entry->d_name || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
       continue;
     }
     if (::fstatat(directory, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -174,6 +174,18 @@ struct Temporary {
   std::string name;  // empty while it has none
 };
 
+// A temporary named from the start takes the name of its inode at once, so that a later
+// write can tell it for one of ours should this write be killed.
+void RenameToInodeName(int directory, Temporary& temporary) {
+  struct stat info {};
+  if (::fstat(temporary.fd.get(), &info) != 0) return;
+  std::string name = InodeName(info.st_ino);
+  if (::renameat2(directory, temporary.name.c_str(), directory, name.c_str(), RENAME_NOREPLACE) ==
+      0) {
+    temporary.name = std::move(name);
+  }
+}
+
 Outcome CreateTemporary(int directory, bool exists, bool named, Temporary& temporary, int& error) {
   // In place of a file that exists, private until it has the old file's mode: the text
   // may be no one else's to read.
@@ -205,6 +217,7 @@ Outcome CreateTemporary(int directory, bool exists, bool named, Temporary& tempo
       }
       temporary.fd = std::move(fd);
       temporary.name = std::move(name);
+      RenameToInodeName(directory, temporary);
       return Outcome::kDone;
     }
   }
@@ -217,19 +230,18 @@ Outcome CreateTemporary(int directory, bool exists, bool named, Temporary& tempo
 // Gives an unnamed temporary its name; where that cannot be done, the caller starts
 // again with a named one.
 Outcome NameTemporary(int directory, Temporary& temporary) {
+  struct stat info {};
+  if (::fstat(temporary.fd.get(), &info) != 0) return Outcome::kNamedInstead;
+  std::string name = InodeName(info.st_ino);
   const std::string proc = "/proc/self/fd/" + std::to_string(temporary.fd.get());
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = TemporaryName();
-    // Without the privilege AT_EMPTY_PATH needs, /proc names the descriptor.
-    if (::linkat(temporary.fd.get(), "", directory, name.c_str(), AT_EMPTY_PATH) == 0 ||
-        (errno != EEXIST &&
-         ::linkat(AT_FDCWD, proc.c_str(), directory, name.c_str(), AT_SYMLINK_FOLLOW) == 0)) {
-      temporary.name = std::move(name);
-      return Outcome::kDone;
-    }
-    if (errno != EEXIST) break;
+  // Without the privilege AT_EMPTY_PATH needs, /proc names the descriptor.
+  if (::linkat(temporary.fd.get(), "", directory, name.c_str(), AT_EMPTY_PATH) != 0 &&
+      (errno == EEXIST ||
+       ::linkat(AT_FDCWD, proc.c_str(), directory, name.c_str(), AT_SYMLINK_FOLLOW) != 0)) {
+    return Outcome::kNamedInstead;  // the name is taken by a file that is not ours
   }
-  return Outcome::kNamedInstead;
+  temporary.name = std::move(name);
+  return Outcome::kDone;
 }
 
 Outcome Replace(const fs::path& target, const struct stat* existing, std::string_view bytes,
@@ -241,7 +253,7 @@ Outcome Replace(const fs::path& target, const struct stat* existing, std::string
     error = errno;
     return Outcome::kFailed;
   }
-  RemoveStaleTemporaries(directory.get(), base);
+  RemoveAbandonedTemporaries(directory.get());
 
   Temporary temporary;
   Outcome created = CreateTemporary(directory.get(), existing != nullptr, named, temporary, error);
@@ -316,12 +328,14 @@ FileWriteTestHooks& FileWriteHooksForTesting() {
 }
 
 bool IsFileWriterTemporary(std::string_view name) {
-  if (name.size() != kTemporaryPrefix.size() + kTemporaryRandom + kTemporarySuffix.size() ||
+  if (name.size() <= kTemporaryPrefix.size() + kTemporarySuffix.size() ||
+      name.size() > kTemporaryPrefix.size() + kTemporaryLongest + kTemporarySuffix.size() ||
       !name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) {
     return false;
   }
-  std::string_view random = name.substr(kTemporaryPrefix.size(), kTemporaryRandom);
-  return random.find_first_not_of(kTemporaryAlphabet) == std::string_view::npos;
+  std::string_view middle = name.substr(
+      kTemporaryPrefix.size(), name.size() - kTemporaryPrefix.size() - kTemporarySuffix.size());
+  return middle.find_first_not_of(kTemporaryAlphabet) == std::string_view::npos;
 }
 
 bool WriteWholeFile(const fs::path& path, std::string_view bytes, std::string& error) {

@@ -3,10 +3,12 @@
 // - The new content goes to a temporary file in the file's directory, is synced and then
 //   renamed over the old file, so a reader, a crash or a kill sees the old file or the
 //   new one, never half of one. The temporary has no name while it is written where the
-//   system allows it (O_TMPFILE); it gets a short name of fixed length just before the
-//   rename (elsewhere: from the start), so any file name that fits the directory works.
-//   A temporary that a killed writer left behind is removed by the next write there, as
-//   are those earlier versions left of the file written (".NAME.<pid>.<n>.tmp").
+//   system allows it (O_TMPFILE); just before the rename it gets a short name that holds
+//   its inode number, ".megainit-<inode in hex>.tmp" (elsewhere: a random name at once,
+//   then that one), so any file name that fits the directory works. Only such a
+//   temporary, left by a killed write, is removed by the next write there: this user's,
+//   its name naming its own inode, with no other link and no running write holding it.
+//   Nothing else is ever removed.
 // - The replaced file keeps its owner, group, mode and extended attributes (ACLs).
 //   Where the process may not give them to a new file, or the file has other hard
 //   links, or its directory takes no new file, the file is written in place instead:
@@ -40,7 +42,8 @@ struct FileWriteTestHooks {
 };
 FileWriteTestHooks& FileWriteHooksForTesting();
 
-// Whether a name is one of the temporaries this program writes.
+// Whether a name has the form of the temporaries this program writes (which does not make
+// a file of that name one of them).
 bool IsFileWriterTemporary(std::string_view name);
 
 }  // namespace megainit

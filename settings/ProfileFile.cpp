@@ -76,7 +76,8 @@ const char* WideEncoding(std::string_view bytes) {
 
 }  // namespace
 
-ProfileFile::ProfileFile(std::filesystem::path path) : path_(std::move(path)) {
+ProfileFile::ProfileFile(std::filesystem::path path, Purpose purpose) : path_(std::move(path)) {
+  if (purpose == Purpose::kEdit) lock_ = std::make_unique<FileEditLock>(path_);
   std::string bytes;
   state_ = ReadFile(path_, bytes, error_);
   if (state_ != State::kRead) return;

@@ -3,13 +3,17 @@
 // Writing goes through WriteWholeFile, so an interrupted save never leaves a broken file
 // and the file keeps its owner, mode and links. A file that exists but cannot be read is
 // never replaced, so nothing in it is lost; one that does not exist yet is created. A
-// file is never written larger than the reader accepts.
+// file is never written larger than the reader accepts. A file opened for an edit is
+// locked from before it is read until the object is gone (FileEditLock), so edits by
+// this program in other processes wait and none is lost.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "settings/FileEditLock.h"
 #include "settings/IniDocument.h"
 
 namespace megainit {
@@ -24,7 +28,9 @@ class ProfileFile {
 
   enum class State { kRead, kMissing, kUnreadable };
 
-  explicit ProfileFile(std::filesystem::path path);
+  enum class Purpose { kRead, kEdit };
+
+  explicit ProfileFile(std::filesystem::path path, Purpose purpose = Purpose::kRead);
 
   const std::filesystem::path& path() const { return path_; }
   State state() const { return state_; }
@@ -40,6 +46,7 @@ class ProfileFile {
 
  private:
   std::filesystem::path path_;
+  std::unique_ptr<FileEditLock> lock_;  // for an edit
   State state_ = State::kMissing;
   std::string error_;
   IniDocument document_;

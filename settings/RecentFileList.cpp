@@ -52,13 +52,13 @@ std::vector<std::string> RecentFileList::LoadRecentList() const {
 
 bool RecentFileList::SaveRecentList(const std::string& chosen,
                                     const std::vector<std::string>& recent) const {
-  ProfileFile file(file_);
+  ProfileFile file(file_, ProfileFile::Purpose::kEdit);
   SaveRecentList(file.document(), chosen, recent);
   return file.Commit();
 }
 
 bool RecentFileList::AddLastConfigToRecentList(const std::string& path) const {
-  ProfileFile file(file_);
+  ProfileFile file(file_, ProfileFile::Purpose::kEdit);
   AddLastConfigToRecentList(file.document(), path);
   return file.Commit();
 }

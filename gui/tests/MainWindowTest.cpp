@@ -1,4 +1,6 @@
 // The whole window driven as a user drives it, on the offscreen platform.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -344,6 +346,72 @@ class MainWindowTest : public QObject {
     QCOMPARE(gui.answerer.unexpected(), 0);
   }
 
+  // Typing key by key into Timer0's time edit keeps every key where it was typed; an
+  // absurd time's result line says "超出范围" and the window keeps its size.
+  void typingIntoATimeEditKeepsTheText() {
+    GuiDriver gui;
+    gui.Tick(1029);
+    gui.ClickTab("Timer0");
+    gui.Pick(gui.Page<QComboBox>(PageId::kTimer0, 1009), "8");
+    gui.Pick(gui.Page<QComboBox>(PageId::kTimer0, 1010), "ms");
+    const QSize size = gui.window->size();
+    auto* edit = gui.Page<QLineEdit>(PageId::kTimer0, 1049);
+    auto* result = gui.Page<QLabel>(PageId::kTimer0, 1050);
+    for (const QString typed : {"0.000015", "2.5e3", "12.", "1234567890123456"}) {
+      edit->selectAll();
+      QTest::keyClick(edit, Qt::Key_Delete);
+      QTest::keyClicks(edit, typed);
+      QCOMPARE(edit->text(), typed);
+    }
+    QCOMPARE(result->text(), QString("超出范围"));
+    QCOMPARE(gui.window->size(), size);
+    const QString directory = qEnvironmentVariable("MEGAINIT_SCREENSHOTS");
+    if (!directory.isEmpty()) {
+      QVERIFY(gui.window->grab().save(QDir(directory).filePath("Timer0-typed.png")));
+    }
+  }
+
+  // A picture renamed .avr, from the load list or named at start-up, is no settings file:
+  // the box says so in Chinese, and the title and the configuration stay as they were.
+  void aFileThatIsNoSettingsFileChangesNothing() {
+    GuiDriver gui;
+    const QString picture = gui.config.filePath("picture.avr");
+    WriteFile(picture, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    const QString title = gui.window->windowTitle();
+    for (const bool atStartUp : {false, true}) {
+      if (atStartUp) {
+        gui.answerer.ThenPress(QMessageBox::Ok);
+        gui.window->OpenSettingsFile(picture.toStdString());
+      } else {
+        gui.answerer.Then([&](QWidget* w) { GuiDriver::TypeIntoFileDialog(w, picture); });
+        gui.answerer.ThenPress(QMessageBox::Ok);
+        gui.ChooseSaveLoad(false);
+      }
+      QVERIFY(gui.answerer.Idle());
+      QVERIFY(!gui.answerer.messages().empty());
+      const QString told = gui.answerer.messages().back().text;
+      QVERIFY2(told.contains("这个文件不是设置文件") && told.contains("不是文本文件"),
+               qPrintable(told));
+      QCOMPARE(gui.window->windowTitle(), title);
+      QCOMPARE(gui.MainList(MainDialog::kCrystalList)->currentText(), QString("8.0000"));
+    }
+    QCOMPARE(gui.answerer.unexpected(), 0);
+  }
+
+  // `megainit FILE.avr`: the window opens the file as the load list does.
+  void aFileNamedAtStartUpIsLoaded() {
+    GuiDriver gui;
+    const QString file = gui.config.filePath("start.avr");
+    WriteFile(file, "[param]\r\nxtal=16.0000\r\ndevice=M16\r\n");
+    gui.answerer.ThenPress(QMessageBox::Ok);  // loaded in part: no "make"
+    gui.window->OpenSettingsFile(file.toStdString());
+    QVERIFY(gui.answerer.Idle());
+    QCOMPARE(gui.window->windowTitle().endsWith("start.avr"), true);
+    QCOMPARE(gui.MainList(MainDialog::kCrystalList)->currentText(), QString("16.0000"));
+    QCOMPARE(gui.MainList(MainDialog::kDeviceList)->currentText(), QString("M16"));
+    QVERIFY(ReadFile(gui.config.filePath("path.ini")).contains("0=" + file.toUtf8()));
+  }
+
   // A save that cannot be written and a load of a damaged file are told, in a message
   // box with the reason; the title names the file only once something of it was loaded.
   void failedSaveAndLoadAreTold() {
@@ -355,7 +423,7 @@ class MainWindowTest : public QObject {
       const char* caption;
       const char* reason;
     } cases[] = {{true, "no-such-directory/x.avr", "保存设置", "x.avr"},
-                 {false, "damaged.avr", "加载设置", "\"make\""}};
+                 {false, "damaged.avr", "加载设置", "(make)缺失或已损坏"}};
     for (const auto& c : cases) {
       const QString path = gui.config.filePath(c.file);
       gui.answerer.Then([&](QWidget* w) { GuiDriver::TypeIntoFileDialog(w, path); });
@@ -418,6 +486,31 @@ class MainWindowTest : public QObject {
     QVERIFY(
         !code.SaveSource(gui.config.filePath("missing/init.c"), CodeEdit::Encoding::kUtf8, &error));
     QVERIFY(error.contains("init.c"));
+  }
+
+  // "保存为..." writes as settings files are written: another hard link of the file sees
+  // the new text, a read-only file is left as it is.
+  void codeViewSavesThroughTheSettingsWriter() {
+    GuiDriver gui;
+    gui.Tick(1030);
+    gui.Generate();
+    CodeEdit& code = gui.window->codeEdit();
+    const QByteArray source = QByteArray::fromStdString(gui.model().code().CodeText());
+    const QString linked = gui.config.filePath("init.c");
+    const QString other = gui.config.filePath("copy.c");
+    WriteFile(linked, "old");
+    QCOMPARE(::link(QFile::encodeName(linked).constData(), QFile::encodeName(other).constData()),
+             0);
+    QString error;
+    QVERIFY2(code.SaveSource(linked, CodeEdit::Encoding::kUtf8, &error), qPrintable(error));
+    QCOMPARE(ReadFile(other), source);
+
+    const QString readOnly = gui.config.filePath("kept.c");
+    WriteFile(readOnly, "kept");
+    QVERIFY(QFile::setPermissions(readOnly, QFileDevice::ReadOwner));
+    QVERIFY(!code.SaveSource(readOnly, CodeEdit::Encoding::kUtf8, &error));
+    QVERIFY2(error.contains("read-only"), qPrintable(error));
+    QCOMPARE(ReadFile(readOnly), QByteArray("kept"));
   }
 
   // The baud rate is a list the user also types into.

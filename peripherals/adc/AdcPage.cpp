@@ -187,7 +187,7 @@ void AdcPage::OnReferenceSelected() {
   reference_ = index;
   shownReference_ = index;
   SetText(kReferenceBox, ReferenceStatement(index));
-  SetText(kVoltageEdit, FormatEditNumber(voltage_));
+  ShowNumber(kVoltageEdit, voltage_);
 }
 
 void AdcPage::OnChannelSelected() {

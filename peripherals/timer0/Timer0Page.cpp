@@ -79,6 +79,7 @@ Timer0Settings Timer0Page::GetSettings() {
 // unit the page happened to show.
 void Timer0Page::SetSettings(const Timer0Settings& s) {
   Action action(*this);
+  CanonicalNumbers canonical(*this);
   TakeSharedFields(s);
   Select(kUnitList, s.unit);
   SetPos(kDutySlider, s.sliderPosition);

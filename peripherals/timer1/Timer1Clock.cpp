@@ -66,6 +66,9 @@ double ErrorPercent(double wanted, double achieved) {
 }  // namespace
 
 double ConvertTimeValue(double v, int from, int to) {
+  // The same unit keeps the number exactly: through microseconds and back would change
+  // its last bits, and with them the text the user typed.
+  if (from == to) return v;
   double converted = FromMicroseconds(ToMicroseconds(v, from), to);
   return std::isfinite(converted) ? converted : 0.0;
 }

@@ -189,7 +189,7 @@ void Timer1Page::WriteControls() {
   SetCheck(kToie1Check, toie1_ != 0);
   SetCheck(kFoc1aCheck, foc1a_ != 0);
   SetCheck(kFoc1bCheck, foc1b_ != 0);
-  SetText(kTimeEdit, FormatEditNumber(timeValue_));
+  ShowNumber(kTimeEdit, timeValue_);
   for (int r = 0; r < kRegisterCount; ++r) ShowRegister(static_cast<Register>(r));
 }
 
@@ -319,7 +319,9 @@ void Timer1Page::Recalculate() {
 std::string Timer1Page::ResultLine(const timer1::NearestCount& found) const {
   if (mode_ == timer1::kReservedMode) return kReservedResultText;
   if (!timer1::IsMode(mode_)) return kNoModeResultText;
-  if (!std::isfinite(found.achieved) || !std::isfinite(found.error)) return kOutOfRangeText;
+  if (!IsPrintableFigure(found.achieved) || !IsPrintableFigure(found.error)) {
+    return kOutOfRangeText;
+  }
   return timer1::ResultLineText(storedUnit_, found.achieved, found.error);
 }
 
@@ -402,18 +404,19 @@ void Timer1Page::UpdateDutyTexts() {
   SetText(kDutyBox, a + b);
 }
 
-// A text that ends in a decimal point is left alone until a digit follows. A time of 0
+// A number still being typed ("12.", "2.5e") is left alone until a digit follows. A time of 0
 // runs the recalculation too, which empties the result line: it never describes a value
 // the edit no longer holds.
 void Timer1Page::OnTimeEdited() {
   const std::string& text = Text(kTimeEdit);
-  if (takingRecord_ || text.empty() || text.back() == '.') return;
+  if (takingRecord_ || IsNumberBeingTyped(text)) return;
   ReadControls();
   Recalculate();
 }
 
 void Timer1Page::CommitTyping() {
   Action action(*this);
+  CanonicalNumbers canonical(*this);
   ReadControls();
   ShowState();
 }
@@ -464,6 +467,7 @@ Timer1Settings Timer1Page::GetSettings() {
 // first; the lists are then selected and their handlers run in the window's order.
 void Timer1Page::SetSettings(const Timer1Settings& s) {
   Action action(*this);
+  CanonicalNumbers canonical(*this);
   Select(kUnitList, s.unit);
   storedUnit_ = s.unit;
   ices1_ = s.ices1;

@@ -64,7 +64,7 @@ void Timer2Page::ReadControls() {
 void Timer2Page::WriteControls() {
   Timer8Page::WriteControls();
   SetCheck(kAsyncCheck, async_ != 0);
-  SetText(kToscEdit, FormatEditNumber(toscFrequency_));
+  ShowNumber(kToscEdit, toscFrequency_);
 }
 
 // The default 1000000 Hz is shown as 1 MHz.
@@ -115,14 +115,24 @@ void Timer2Page::OnToscEdited() {
     toscFrequency_ = 1.0;  // the edit stays empty
     return;
   }
-  if (text.back() == '.') return;
+  if (IsNumberBeingTyped(text)) return;
   ReadControls();
   if (toscFrequency_ == 0) {
     toscFrequency_ = 1.0;
-    ShowState();
+    // The user's "0" may be the start of "0.5": the edit keeps it until the typing is
+    // done (CommitTyping), the clock counts 1 Hz meanwhile.
+    if (!IsUserTyping(kToscEdit)) ShowState();
   }
   timerClock_ = TruncateToHz(ToscToHz(toscFrequency_, storedToscUnit_));
   OnClockSourceChanged();
+}
+
+// A TOSC1 frequency of 0 the user left in the edit shows as the 1 Hz the page counts.
+void Timer2Page::CommitTyping() {
+  Timer8Page::CommitTyping();
+  Action action(*this);
+  CanonicalNumbers canonical(*this);
+  OnToscEdited();
 }
 
 // The edit keeps the same frequency, expressed in the new unit.
@@ -152,6 +162,7 @@ Timer2Settings Timer2Page::GetSettings() {
 // units the page happened to show.
 void Timer2Page::SetSettings(const Timer2Settings& s) {
   Action action(*this);
+  CanonicalNumbers canonical(*this);
   TakeSharedFields(s);
   async_ = s.async;
   toscFrequency_ = s.toscFrequency;

@@ -24,6 +24,7 @@ class Timer2Page : public RecordPage<Timer2Settings, Timer8Page> {
   Timer2Settings GetSettings() override;
   void SetSettings(const Timer2Settings& settings) override;
   void OnCrystalChanged(double mhz) override;
+  void CommitTyping() override;
   CodeFragment GenerateCode(const std::string& device) override;
 
  private:

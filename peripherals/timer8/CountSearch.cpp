@@ -59,7 +59,7 @@ CountSearch SearchNearestCount(int x, int divider, bool ctc, int unit, double va
     result.n = NearestToTime(t, tau);
     double achieved = (result.n + 1) * tau;
     error = ErrorPercent(t, achieved);
-    if (!std::isfinite(error)) return OutOfRange();
+    if (!IsPrintableFigure(error) || !IsPrintableFigure(achieved)) return OutOfRange();
     result.line = unit == kUnitUs
                       ? Format("产生的最接近时间为%.3f us,误差%.3f%%", achieved, error)
                       : Format("产生的最接近时间为%.3f ms,误差%.3f%%", achieved * 0.001, error);
@@ -70,7 +70,7 @@ CountSearch SearchNearestCount(int x, int divider, bool ctc, int unit, double va
   result.n = NearestToFrequency(f, rho);
   int counts = result.n + 1;
   error = ErrorPercent(f, rho / counts);
-  if (!std::isfinite(error)) return OutOfRange();
+  if (!IsPrintableFigure(error)) return OutOfRange();
   switch (unit) {
     case kUnitHz:
       result.line = Format("产生的最接近频率为%.3f Hz,误差%.3f%%", rho * 1000000 / counts, error);

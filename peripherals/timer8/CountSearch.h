@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/Format.h"  // kOutOfRangeText, the result line when nothing fits
+
 namespace megainit {
 
 struct CountSearch {
@@ -22,8 +24,5 @@ struct CountSearch {
 // period) instead of the overflow interval; unit: the unit list's index; value: the
 // time edit's number in that unit.
 CountSearch SearchNearestCount(int x, int divider, bool ctc, int unit, double value);
-
-// The result line when there is nothing to search.
-inline constexpr const char* kOutOfRangeText = "超出范围";
 
 }  // namespace megainit

@@ -109,7 +109,7 @@ void Timer8Page::WriteControls() {
   SetCheck(kOverflowCheck, overflowInt_ != 0);
   SetCheck(kCompareCheck, compareInt_ != 0);
   SetCheck(kForceCheck, forceCompare_ != 0);
-  SetText(kTimeEdit, FormatEditNumber(timeValue_));
+  ShowNumber(kTimeEdit, timeValue_);
   ShowRegister(layout_.tcntEdit, tcnt_);
   ShowRegister(layout_.ocrEdit, ocr_);
 }
@@ -374,18 +374,19 @@ void Timer8Page::UpdateDutyText() {
   ShowRegister(layout_.ocrEdit, ocr_);
 }
 
-// A text that ends in a decimal point is left alone until a digit follows. A time of 0
+// A number still being typed ("12.", "2.5e") is left alone until a digit follows. A time of 0
 // runs the recalculation too, which then only says that 0 is out of range: the result
 // line never describes a value the edit no longer holds.
 void Timer8Page::OnTimeEdited() {
   const std::string& text = Text(kTimeEdit);
-  if (takingRecord_ || text.empty() || text.back() == '.') return;
+  if (takingRecord_ || IsNumberBeingTyped(text)) return;
   ReadControls();
   Recalculate();
 }
 
 void Timer8Page::CommitTyping() {
   Action action(*this);
+  CanonicalNumbers canonical(*this);
   ReadControls();
   ShowState();
 }

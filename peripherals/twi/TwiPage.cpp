@@ -18,11 +18,6 @@ int PrescalerIndex(int p) {
   return 0;
 }
 
-// A text the search leaves alone: empty, or a number still being typed.
-bool IsIncomplete(const std::string& text) {
-  return text.empty() || text.back() == '.';
-}
-
 }  // namespace
 
 TwiPage::TwiPage(Prompter& prompter) : RecordPage(prompter) {
@@ -69,6 +64,7 @@ void TwiPage::Create() {
 // The edit shows the rate the page holds, which runs the search for it.
 void TwiPage::CommitTyping() {
   Action action(*this);
+  CanonicalNumbers canonical(*this);
   ReadControls();
   ShowState();
 }
@@ -94,7 +90,7 @@ void TwiPage::ShowState() {
   SetCheck(kEnableCheck, twen_);
   SetCheck(kAckCheck, twea_);
   SetCheck(kGeneralCallCheck, twgce_);
-  SetText(kRateEdit, FormatEditNumber(rate_));
+  ShowNumber(kRateEdit, rate_);
 }
 
 // Without a selection P stays as it was.
@@ -105,7 +101,7 @@ void TwiPage::OnPrescalerChanged() {
   SetText(kRangeLabel, TwiRangeText(crystalHz_, index));
   // Where the search cannot run, the rate line still follows the new prescaler and
   // crystal, so that it keeps showing what TWBR and TWSR will give.
-  if (IsIncomplete(Text(kRateEdit)) || !SearchBitRate()) ShowRegisterRate();
+  if (IsNumberBeingTyped(Text(kRateEdit)) || !SearchBitRate()) ShowRegisterRate();
 }
 
 void TwiPage::OnUnitChanged() {
@@ -123,9 +119,9 @@ void TwiPage::OnUnitChanged() {
   if (Text(kRateEdit) == before) OnRateEdited();
 }
 
-// A text that ends in a decimal point is left alone until a digit follows.
+// A number still being typed ("12.", "2.5e") is left alone until a digit follows.
 void TwiPage::OnRateEdited() {
-  if (IsIncomplete(Text(kRateEdit))) return;
+  if (IsNumberBeingTyped(Text(kRateEdit))) return;
   if (!SearchBitRate()) ShowRegisterRate();
 }
 
@@ -184,6 +180,7 @@ TwiSettings TwiPage::GetSettings() {
 // replace shows the rate the code will give.
 void TwiPage::SetSettings(const TwiSettings& s) {
   Action action(*this);
+  CanonicalNumbers canonical(*this);
   twbr_ = s.twbr & 0xFF;
   // A prescaler index no item stands for leaves the page on the prescaler it had, which
   // it saves: the list shows that one.

@@ -59,8 +59,10 @@ std::optional<TwiRateMatch> SearchTwiBitRate(double hz, int p, double wantedHz) 
 }
 
 std::string TwiNearestRateText(const TwiRateMatch& match, bool khz) {
-  return khz ? Format("产生的最接近频率为%.3f KHz,误差为%.3f%%", match.rate * 0.001, match.error)
-             : Format("产生的最接近频率为%.3f Hz,误差为%.3f%%", match.rate, match.error);
+  std::string error =
+      IsPrintableFigure(match.error) ? Format("%.3f%%", match.error) : kOutOfRangeText;
+  return khz ? Format("产生的最接近频率为%.3f KHz,误差为%s", match.rate * 0.001, error.c_str())
+             : Format("产生的最接近频率为%.3f Hz,误差为%s", match.rate, error.c_str());
 }
 
 std::string TwiRateText(double rateHz, bool khz) {

@@ -33,7 +33,8 @@ struct TwiRateMatch {
 // small that its error has no finite figure.
 std::optional<TwiRateMatch> SearchTwiBitRate(double hz, int p, double wantedHz);
 
-// The nearest-rate line, in KHz or Hz as the unit list shows.
+// The nearest-rate line, in KHz or Hz as the unit list shows; an error too large to print
+// reads "超出范围".
 std::string TwiNearestRateText(const TwiRateMatch& match, bool khz);
 // The line without a wanted rate to compare with: only the rate the registers give.
 std::string TwiRateText(double rateHz, bool khz);

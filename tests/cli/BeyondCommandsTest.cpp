@@ -1,5 +1,10 @@
 // The opt-in commands and options: check, --dialect isr, --keep-user-code, --do.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 
 #include "codegen/UserCode.h"
 #include "core/Encoding.h"
@@ -18,6 +23,28 @@ const std::vector<std::string> kOc0Toggle{
 std::vector<std::string> With(std::vector<std::string> head, const std::vector<std::string>& tail) {
   head.insert(head.end(), tail.begin(), tail.end());
   return head;
+}
+
+// The file's text (UTF-8 or GBK bytes, as encoding says) as the user edits it: code
+// typed on a new line after the line after, at line *line.
+std::string Typed(const std::string& bytes, const std::string& encoding, const std::string& after,
+                  const std::string& code, int* line = nullptr) {
+  std::string text = bytes;
+  EXPECT_TRUE(encoding != "gbk" || GbkToUtf8(bytes, text));
+  std::size_t at = text.find(after + "\r\n");
+  EXPECT_NE(at, std::string::npos) << after;
+  at = text.find('\n', at) + 1;
+  if (line != nullptr)
+    *line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
+  text.insert(at, code);
+  std::string out = text;
+  EXPECT_TRUE(encoding != "gbk" || Utf8ToGbk(text, out));
+  return out;
+}
+
+std::string InMainLoop(const std::string& bytes, const std::string& encoding,
+                       const std::string& code, int* line = nullptr) {
+  return Typed(bytes, encoding, std::string(kUserBegin) + "main_loop", code, line);
 }
 
 TEST(CheckCommandTest, PrintsOneLineAFindingAndExitsByTheWorstLevel) {
@@ -127,24 +154,99 @@ TEST(KeepUserCodeTest, RefusesWhatItCannotMergeAndNeedsAnOutputFile) {
   EXPECT_EQ(RunCli({"generate", "--use", "PORT", "-o", file, "--force"}).status, 2);
 }
 
-// The user's code round-trips through a GBK file as well.
-TEST(KeepUserCodeTest, ReadsTheOldFileInTheOutputEncoding) {
+// The old file is read in the encoding it is in, whatever the new one's: a file
+// regenerated in the other encoding is all in that one and can be regenerated back.
+TEST(KeepUserCodeTest, ReadsTheOldFileInItsOwnEncoding) {
+  for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+           {"gbk", "utf-8"}, {"utf-8", "gbk"}, {"gbk", "gbk"}, {"utf-8", "utf-8"}}) {
+    TempDir dir;
+    std::string file = (dir / "main.c").string();
+    auto args = [&file](const std::string& encoding) {
+      return std::vector<std::string>{"generate", "--use",      "PORT",   "-o",
+                                      file,       "--encoding", encoding, "--keep-user-code"};
+    };
+    ASSERT_EQ(RunCli(args(from)).status, 0);
+    WriteBytes(file, InMainLoop(ReadBytes(file), from, "\t\t//读取按键\r\n"));
+    for (const std::string& encoding : {to, from}) {
+      CliRun run = RunCli(args(encoding));
+      ASSERT_EQ(run.status, 0) << from << " to " << encoding << ": " << run.err;
+      std::string bytes = ReadBytes(file), text = bytes;
+      if (encoding == "gbk") {
+        ASSERT_TRUE(GbkToUtf8(bytes, text)) << from << " to " << encoding;
+        EXPECT_FALSE(IsUtf8(bytes)) << from << " to " << encoding;
+      } else {
+        EXPECT_TRUE(IsUtf8(bytes)) << from << " to " << encoding;
+      }
+      EXPECT_NE(text.find("\t\t//读取按键\r\n//megainit-user-end main_loop"), std::string::npos)
+          << from << " to " << encoding;
+    }
+  }
+}
+
+// What cannot be kept is refused with status 1, its line named, and the file is left as
+// it is; --force replaces edits outside the markers (they are named on stderr).
+TEST(KeepUserCodeTest, RefusesWhatWouldBeLostNamingTheLine) {
+  struct Case {
+    const char* what;
+    const char* encoding;  // of the new file
+    std::function<std::string(const std::string&, int*)> edit;
+    const char* error;  // after "line N"; ")" for "it mixes UTF-8 (line 1) and GBK text (line N)"
+    bool forcible;
+  };
+  auto inLoop = [](const std::string& code) {
+    return [code](const std::string& bytes, int* line) {
+      return InMainLoop(bytes, "utf-8", code, line);
+    };
+  };
+  std::string gbkLine;
+  ASSERT_TRUE(Utf8ToGbk("\t\t//读取按键\r\n", gbkLine));
+  auto outside = [](const std::string& bytes, int* line) {
+    return Typed(bytes, "utf-8", std::string(kUserEnd) + "init_devices", "\trun();\r\n", line);
+  };
+  for (const Case& c : {
+           Case{"no GBK form", "gbk", inLoop("\t\tshow(\"\xF0\x9F\x98\x80\");\r\n"),
+                " holds text that GBK cannot encode", false},
+           Case{"neither encoding", "utf-8", inLoop("\t\t//\xFF\xFE\r\n"),
+                " is neither UTF-8 nor GBK text", false},
+           Case{"GBK line in a UTF-8 file", "utf-8", inLoop(gbkLine), ")", false},
+           Case{"marker without a name", "utf-8", inLoop(std::string(kUserBegin) + "\r\n"),
+                ": a marker without a name", false},
+           Case{"edit outside the markers", "utf-8", outside, " was edited outside the markers",
+                true},
+       }) {
+    TempDir dir;
+    std::string file = (dir / "main.c").string();
+    std::vector<std::string> args{"generate", "--use",      "PORT",     "-o",
+                                  file,       "--encoding", c.encoding, "--keep-user-code"};
+    ASSERT_EQ(RunCli({"generate", "--use", "PORT", "-o", file, "--keep-user-code"}).status, 0);
+    int line = 0;
+    const std::string edited = c.edit(ReadBytes(file), &line);
+    WriteBytes(file, edited);
+    CliRun refused = RunCli(args);
+    EXPECT_EQ(refused.status, 1) << c.what;
+    EXPECT_NE(refused.err.find("line " + std::to_string(line) + c.error), std::string::npos)
+        << c.what << ": " << refused.err;
+    EXPECT_EQ(ReadBytes(file), edited) << c.what;
+    args.push_back("--force");
+    CliRun forced = RunCli(args);
+    EXPECT_EQ(forced.status, c.forcible ? 0 : 1) << c.what << ": " << forced.err;
+    EXPECT_NE(forced.err.find("line " + std::to_string(line) + c.error), std::string::npos)
+        << c.what << ": " << forced.err;
+  }
+}
+
+// Reading a FIFO would wait for a writer that never comes.
+TEST(KeepUserCodeTest, RefusesAFileThatIsNotARegularFile) {
   TempDir dir;
-  std::string file = (dir / "main.c").string();
-  std::vector<std::string> args{"generate", "--use",      "PORT", "-o",
-                                file,       "--encoding", "gbk",  "--keep-user-code"};
-  ASSERT_EQ(RunCli(args).status, 0);
-  std::string utf8;
-  ASSERT_TRUE(GbkToUtf8(ReadBytes(file), utf8));
-  std::size_t at = utf8.find(std::string(kUserBegin) + "main_loop\r\n");
-  ASSERT_NE(at, std::string::npos);
-  utf8.insert(utf8.find('\n', at) + 1, "\t\t//读取按键\r\n");
-  std::string gbk;
-  ASSERT_TRUE(Utf8ToGbk(utf8, gbk));
-  WriteBytes(file, gbk);
-  ASSERT_EQ(RunCli(args).status, 0);
-  ASSERT_TRUE(GbkToUtf8(ReadBytes(file), utf8));
-  EXPECT_NE(utf8.find("\t\t//读取按键\r\n//megainit-user-end main_loop"), std::string::npos);
+  std::string fifo = (dir / "fifo.c").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string folder = (dir / "folder.c").string();
+  std::filesystem::create_directory(folder);
+  for (const std::string& file : {fifo, folder}) {
+    CliRun run = RunCli({"generate", "--use", "PORT", "-o", file, "--keep-user-code"});
+    EXPECT_EQ(run.status, 1) << file;
+    EXPECT_NE(run.err.find("\"" + file + "\": not a regular file"), std::string::npos) << run.err;
+  }
 }
 
 // Page actions work in every command that shapes a configuration and refuse, with

@@ -13,7 +13,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 
+#include "settings/Descriptor.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
@@ -240,7 +243,7 @@ void Kill(FileWriteStage stage) {
 }
 
 // Killed at any point, the old file is whole; a temporary a kill left named is removed
-// by the next write into the directory, one that a running write holds is not.
+// by the next write into the directory.
 TEST_F(FileWriterTest, AKilledWriteLeavesTheOldFileAndTheNextWriteClearsUp) {
   struct Case {
     bool named;
@@ -250,6 +253,7 @@ TEST_F(FileWriterTest, AKilledWriteLeavesTheOldFileAndTheNextWriteClearsUp) {
       {false, Kill<FileWriteStage::kTemporaryComplete>, 0},
       {false, Kill<FileWriteStage::kTemporaryNamed>, 1},
       {true, Kill<FileWriteStage::kTemporaryComplete>, 1},
+      {true, Kill<FileWriteStage::kTemporaryNamed>, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "named " << c.named << ", left " << c.leftBehind);
@@ -264,28 +268,51 @@ TEST_F(FileWriterTest, AKilledWriteLeavesTheOldFileAndTheNextWriteClearsUp) {
     EXPECT_EQ(names.size(), 1 + c.leftBehind);
     EXPECT_EQ(std::count_if(names.begin(), names.end(), IsFileWriterTemporary), c.leftBehind);
   }
-
-  // What earlier versions left of the file written, not of others, goes too.
-  WriteBytes(dir / ".b.avr.4242.0.tmp", "left by an earlier version");
-  WriteBytes(dir / ".c.avr.4242.0.tmp", "another file's");
-  WriteBytes(dir / ".b.avr.x.0.tmp", "not one of ours");
-  WriteBytes(dir / ".megainit-inuse000.tmp", "held by a write still running");
-  int held = ::open((dir / ".megainit-inuse000.tmp").c_str(), O_RDONLY);
-  ASSERT_EQ(::flock(held, LOCK_EX), 0);
   ASSERT_EQ(Write(dir / "b.avr", "new"), "ok");
-  ::close(held);
-  EXPECT_EQ(Names(dir.path()),
-            (std::vector<std::string>{".b.avr.x.0.tmp", ".c.avr.4242.0.tmp",
-                                      ".megainit-inuse000.tmp", "a.avr", "b.avr"}));
+  EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"a.avr", "b.avr"}));
 }
 
-TEST_F(FileWriterTest, OnlyItsOwnTemporaryNamesAreTakenForTemporaries) {
-  for (const char* name : {".megainit-0123abcz.tmp", ".megainit-inuse000.tmp"}) {
+// The name of a file as a temporary of this program would have it: its inode number.
+std::string InodeNamed(const fs::path& dir, const std::string& made) {
+  char name[64];
+  std::snprintf(name, sizeof name, ".megainit-%jx.tmp",
+                static_cast<std::uintmax_t>(StatOf(dir / made).st_ino));
+  fs::rename(dir / made, dir / name);
+  return name;
+}
+
+// Only what the program provably made and abandoned is removed: a user's files of any
+// name it ever used stay, and so does a temporary a running write holds.
+TEST_F(FileWriterTest, TheUsersFilesAreNeverRemoved) {
+  const std::vector<std::string> users = {".megainit-0123abcz.tmp", ".megainit-1.tmp",
+                                          ".b.avr.4242.0.tmp", ".b.avr.tmp"};
+  for (const std::string& name : users) WriteBytes(dir / name, "the user's");
+  WriteBytes(dir / "linked", "a temporary's name, but another link");
+  const std::string linked = InodeNamed(dir.path(), "linked");
+  ASSERT_EQ(::link((dir / linked).c_str(), (dir / "other link").c_str()), 0);
+  WriteBytes(dir / "held", "held by a write still running");
+  const std::string held = InodeNamed(dir.path(), "held");
+  Descriptor lock(::open((dir / held).c_str(), O_RDONLY));
+  ASSERT_EQ(::flock(lock.get(), LOCK_EX), 0);
+  WriteBytes(dir / "abandoned", "left by a killed write");
+  const std::string abandoned = InodeNamed(dir.path(), "abandoned");
+
+  ASSERT_EQ(Write(dir / "b.avr", "new"), "ok");
+  std::vector<std::string> expected = users;
+  expected.insert(expected.end(), {linked, held, "b.avr", "other link"});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(dir.path()), expected);
+  for (const std::string& name : users) EXPECT_EQ(ReadBytes(dir / name), "the user's");
+}
+
+TEST_F(FileWriterTest, TemporaryNamesHaveOneForm) {
+  for (const char* name :
+       {".megainit-0123abcz.tmp", ".megainit-1.tmp", ".megainit-ffffffffffffffff.tmp"}) {
     EXPECT_TRUE(IsFileWriterTemporary(name)) << name;
   }
   for (const char* name :
-       {".megainit-0123abc.tmp", ".megainit-0123ABCZ.tmp", "megainit-0123abcz.tmp",
-        ".megainit-0123abcz.tmpx", ".a.avr.123.0.tmp"}) {
+       {".megainit-.tmp", ".megainit-0123ABCZ.tmp", "megainit-0123abcz.tmp",
+        ".megainit-0123abcz.tmpx", ".a.avr.123.0.tmp", ".megainit-10000000000000000.tmp"}) {
     EXPECT_FALSE(IsFileWriterTemporary(name)) << name;
   }
 }

@@ -124,11 +124,11 @@ TEST_F(SaveLoadListTest, FailuresAreToldWithTheirReason) {
        "保存设置",
        {"设置没有保存到", "x.avr"}},
       {kSaveItem, (dir / "locked.avr").string(), "保存设置", {"locked.avr", "read-only"}},
+      {kLoadItem, (dir / "missing.avr").string(), "加载设置", {"设置文件没有加载", "文件不存在"}},
       {kLoadItem,
-       (dir / "missing.avr").string(),
+       (dir / "damaged.avr").string(),
        "加载设置",
-       {"设置文件没有加载", "does not exist"}},
-      {kLoadItem, (dir / "damaged.avr").string(), "加载设置", {"只加载了一部分", "\"make\""}},
+       {"只加载了一部分", "没有可用的设备型号(device),设备型号仍为M32", "(make)缺失或已损坏"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -169,6 +169,124 @@ TEST(SaveLoadListWithoutDialogTest, PickOnlyResetsTheList) {
   Workbench bench;
   bench.dialog.UserSelect(MainDialog::kSaveLoadList, kSaveItem);
   EXPECT_EQ(bench.dialog.Selection(MainDialog::kSaveLoadList), 0);
+}
+
+// Files that are no settings file, or only part of one, opened from the load list or
+// named on the command line: the message is Chinese and says why; a file without
+// settings leaves the configuration, the title and the recent list as they were.
+class NotASettingsFileTest : public SaveLoadListTest {
+ protected:
+  NotASettingsFileTest() {
+    Workbench other;
+    other.PickCrystal("16.0000");
+    other.Use("Timer0");
+    EXPECT_TRUE(SaveSettings(other.dialog, dir / "good.avr"));
+    files.user = [this](CPathDialog&) {
+      return FileDialogHost::Outcome{CPathDialog::kOk, (dir / "before.avr").string()};
+    };
+    Pick(kSaveItem);  // the title's file and the recent list's first entry
+  }
+
+  // What the window holds: its configuration as a save writes it, its title's file and
+  // path.ini.
+  std::string State() {
+    EXPECT_TRUE(SaveSettings(bench.dialog, dir / "state.avr"));
+    return ReadBytes(dir / "state.avr") + "|" + bench.dialog.SettingsPath() + "|" +
+           ReadBytes(dir / "path.ini");
+  }
+
+  void Load(const std::string& path, bool fromCommandLine) {
+    bench.prompter.entries.clear();
+    if (fromCommandLine) {
+      bench.dialog.OpenSettingsFile(path);
+    } else {
+      files.user = [path](CPathDialog&) { return FileDialogHost::Outcome{CPathDialog::kOk, path}; };
+      Pick(kLoadItem);
+    }
+  }
+
+  // The message without the file's path holds no English: the only Latin words are the
+  // file's own key names and page titles.
+  static std::string EnglishIn(std::string text, const std::string& path) {
+    text.erase(text.find(path), path.size());
+    std::string word, english;
+    for (char c : text + " ") {
+      if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+        word += c;
+        continue;
+      }
+      if (word.size() > 1 && word != "param" && word != "xtal" && word != "device" &&
+          word != "make" && word != "Timer") {
+        english += word + " ";
+      }
+      word.clear();
+    }
+    return english;
+  }
+};
+
+TEST_F(NotASettingsFileTest, ItIsToldWhyAndNothingChanges) {
+  const char pngStart[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10";
+  const std::string png(pngStart, sizeof pngStart - 1);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* why;
+  } cases[] = {
+      {"picture.avr", png, "不是文本文件"},
+      {"empty.avr", "", "文件是空的"},
+      {"notes.avr", "Shopping list:\r\nmilk\r\n[other]\r\nxtal=16.0000\r\n",
+       "没有设置文件的[param]节"},
+  };
+  for (bool fromCommandLine : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (fromCommandLine ? " (command line)" : " (load list)"));
+      std::string path = (dir / c.name).string();
+      WriteBytes(dir / c.name, c.bytes);
+      std::string before = State();
+      Load(path, fromCommandLine);
+      ASSERT_EQ(bench.prompter.entries.size(), 1u);
+      const std::string& told = bench.prompter.entries[0].text;
+      EXPECT_EQ(bench.prompter.entries[0].caption, "加载设置");
+      EXPECT_NE(told.find("这个文件不是设置文件"), std::string::npos) << told;
+      EXPECT_NE(told.find(c.why), std::string::npos) << told;
+      EXPECT_EQ(EnglishIn(told, path), "");
+      EXPECT_EQ(State(), before);
+    }
+  }
+}
+
+TEST_F(NotASettingsFileTest, APartLoadNamesThePagesLeftOutInChinese) {
+  std::string text = ReadBytes(dir / "good.avr");
+  std::size_t t0 = text.find("t0=");
+  ASSERT_NE(t0, std::string::npos);
+  text[t0 + 3] = text[t0 + 3] == '0' ? '1' : '0';  // a wrong check byte
+  WriteBytes(dir / "damaged.avr", text);
+  for (bool fromCommandLine : {false, true}) {
+    std::string path = (dir / "damaged.avr").string();
+    Load(path, fromCommandLine);
+    ASSERT_EQ(bench.prompter.entries.size(), 1u);
+    const std::string& told = bench.prompter.entries[0].text;
+    EXPECT_NE(told.find("设置文件只加载了一部分"), std::string::npos) << told;
+    EXPECT_NE(told.find("“Timer0”页的设置已损坏"), std::string::npos) << told;
+    EXPECT_EQ(EnglishIn(told, path), "");
+    // Loaded in part: the file is the configuration's now.
+    EXPECT_EQ(bench.dialog.SettingsPath(), path);
+    EXPECT_EQ(bench.dialog.SelectedText(MainDialog::kCrystalList), "16.0000");
+  }
+}
+
+// The program started with a file: it loads as from the load list, title and recent list
+// included.
+TEST_F(NotASettingsFileTest, AFileNamedAtStartUpLoadsAsFromTheList) {
+  std::string path = (dir / "good.avr").string();
+  Load(path, /*fromCommandLine=*/true);
+  EXPECT_TRUE(bench.prompter.entries.empty());
+  EXPECT_EQ(bench.dialog.SettingsPath(), path);
+  EXPECT_EQ(bench.dialog.SelectedText(MainDialog::kCrystalList), "16.0000");
+  EXPECT_TRUE(bench.dialog.function().IsChecked(FunctionPage::CheckIdOfTitle("Timer0")));
+  EXPECT_EQ(ReadBytes(dir / "path.ini"),
+            "[SaveFile]\r\n0=" + path + "\r\n1=" + (dir / "before.avr").string() + "\r\n");
 }
 
 }  // namespace

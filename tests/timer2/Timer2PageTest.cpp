@@ -210,12 +210,16 @@ TEST_F(Timer2PageTest, ToscEditRules) {
   ASSERT_EQ(prompter.entries.size(), 1u);
   EXPECT_EQ(prompter.entries[0].text, "请输入一个数字。");
   prompter.entries.clear();
-  // 0 becomes 1 and is shown so: 1 kHz.
+  // 0 counts as 1 (1 kHz) but the typed "0" stays, the start of "0.5" perhaps, until the
+  // typing is done: a save shows the 1 the page counts.
   page.UserType(P::kToscEdit, "0");
-  EXPECT_EQ(Show(P::kToscEdit), "1");
+  EXPECT_EQ(Show(P::kToscEdit), "0");
   EXPECT_EQ(Show(P::kInfoBox),
             "0.001 kHz,最小定时频率0.004 Hz\r\r最大定时间隔为262144.000 ms,单步间隔1024000.000 us");
   EXPECT_EQ(Show(P::kTcntEdit), " 0xFF");  // 1 s is below one count of 1.024 s
+  page.CommitTyping();
+  EXPECT_EQ(Show(P::kToscEdit), "1");
+  EXPECT_EQ(Show(P::kTcntEdit), " 0xFF");
   EXPECT_TRUE(prompter.entries.empty());
   // Text that is not a number: reported once, the frequency stays.
   page.UserType(P::kToscEdit, "32.768");

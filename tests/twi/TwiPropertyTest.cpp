@@ -86,7 +86,8 @@ void ExpectPageAgreesWithCode(TwiPage& page, double mhz, const std::string& trai
     double wanted = 0;
     if (!IsIncomplete(text) && ParseEditNumber(text, wanted)) {
       double wantedHz = khz ? wanted * 1000.0 : wanted;
-      EXPECT_EQ(line, nearest + Format("%.3f%%", std::fabs(rate - wantedHz) * 100.0 / wantedHz));
+      double error = std::fabs(rate - wantedHz) * 100.0 / wantedHz;
+      EXPECT_EQ(line, nearest + (IsPrintableFigure(error) ? Format("%.3f%%", error) : "超出范围"));
     }
   } else {
     EXPECT_EQ(line, "产生的频率为" + figure);
