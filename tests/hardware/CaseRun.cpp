@@ -180,7 +180,7 @@ void CompareTimings(const PreparedCase& job, const SimTrace& trace, const Writte
       std::snprintf(text, sizeof text, "%.9g s (%s)", claim.seconds, claim.shown.c_str());
       std::snprintf(seen, sizeof seen, "%.9g s over %d intervals, %s", record.outcome.observed,
                     record.outcome.samples, record.outcome.reason.c_str());
-      result.findings.push_back({file, claim.page, claim.figure, text, seen, claim.known});
+      result.findings.push_back({file, claim.page, claim.figure, text, seen});
     }
     result.timings.push_back(std::move(record));
   }

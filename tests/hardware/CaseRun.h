@@ -11,7 +11,6 @@
 #include "hardware/AvrHeader.h"
 #include "hardware/Claims.h"
 #include "hardware/Corpus.h"
-#include "hardware/KnownFaults.h"
 #include "hardware/TimingCheck.h"
 
 namespace megainit::test {
@@ -23,7 +22,6 @@ struct Finding {
   std::string what;  // register or figure
   std::string claimed;
   std::string observed;
-  const KnownFault* known = nullptr;
 
   std::string Text() const;
 };

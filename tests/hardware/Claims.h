@@ -13,8 +13,6 @@
 
 namespace megainit::test {
 
-struct KnownFault;
-
 // Bits of one register the page says the firmware writes.
 struct RegisterClaim {
   std::string page;  // tab title
@@ -116,8 +114,6 @@ struct TimingClaim {
   int mode = 0, output = 0;    // the page's mode and output action
   int ocr = 0;
   std::string skip;  // why it is not measured; empty: measure it
-  // A fault filed or reported already that a mismatch of this claim would be.
-  const KnownFault* known = nullptr;
 };
 
 // A figure of the page's texts: its value (a time in seconds, a frequency as its period,

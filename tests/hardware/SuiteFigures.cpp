@@ -35,13 +35,7 @@ void SuiteFigures::Add(const PreparedCase& prepared, const CaseResult& r) {
     worst_.Offer(t.outcome.error, where);
     if (t.claim.tolerance <= 1e-4) worstFine_.Offer(t.outcome.error, where);
   }
-  for (const Finding& f : r.findings) {
-    if (f.known != nullptr) {
-      known_[std::string(f.known->issue) + ": " + f.known->text].push_back(&f);
-    } else {
-      failures_.push_back(&f);
-    }
-  }
+  for (const Finding& f : r.findings) failures_.push_back(&f);
 }
 
 std::string SuiteFigures::Report(std::uint64_t stream) const {
@@ -82,11 +76,6 @@ std::string SuiteFigures::Report(std::uint64_t stream) const {
   out << "  timing checks skipped: " << skipped << "\n";
   for (auto& [reason, n] : skipped_) {
     out << "    " << n << "  " << reason << " (e.g. " << skippedExample_.at(reason) << ")\n";
-  }
-  out << "  known mismatches, listed apart (not failed):" << (known_.empty() ? " none" : "")
-      << "\n";
-  for (auto& [what, list] : known_) {
-    out << "    " << list.size() << "  " << what << "\n      e.g. " << list.front()->Text() << "\n";
   }
   out << "  mismatches: " << failures_.size() << "\n";
   return out.str();

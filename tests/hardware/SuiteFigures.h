@@ -1,5 +1,5 @@
 // The hardware suite's figures over all cases: what was compiled, matched, timed and
-// skipped, the worst timing error, the known mismatches and the failures.
+// skipped, the worst timing error, and the failures.
 #pragma once
 
 #include <map>
@@ -40,7 +40,6 @@ class SuiteFigures {
   Worst worst_, worstFine_;
   std::map<std::string, int> devices_, pagesInUse_, unchecked_, skipped_;
   std::map<std::string, std::string> skippedExample_;
-  std::map<std::string, std::vector<const Finding*>> known_;
   std::vector<const Finding*> failures_;
 };
 
