@@ -1,5 +1,6 @@
 // The PORT page: each row of eight boxes is one register, bit 7 leftmost.
 #include "hardware/HardwarePage.h"
+#include "peripherals/port/PortPage.h"
 
 namespace megainit::test {
 
@@ -9,9 +10,12 @@ std::vector<RegisterClaim> PortRegisters(const PageView& view) {
     int firstBox;
     std::string bitPrefix;  // avr-libc's bit names: DDA7 for DDRA, PA7 for PORTA
   };
+  // The rows of boxes follow each other from the page's first box.
   static const Row kRows[] = {
-      {"DDRA", 1009, "DDA"}, {"PORTA", 1017, "PA"}, {"DDRB", 1025, "DDB"}, {"PORTB", 1033, "PB"},
-      {"DDRC", 1041, "DDC"}, {"PORTC", 1049, "PC"}, {"DDRD", 1057, "DDD"}, {"PORTD", 1065, "PD"},
+      {"DDRA", PortPage::kFirstBox, "DDA"},      {"PORTA", PortPage::kFirstBox + 8, "PA"},
+      {"DDRB", PortPage::kFirstBox + 16, "DDB"}, {"PORTB", PortPage::kFirstBox + 24, "PB"},
+      {"DDRC", PortPage::kFirstBox + 32, "DDC"}, {"PORTC", PortPage::kFirstBox + 40, "PC"},
+      {"DDRD", PortPage::kFirstBox + 48, "DDD"}, {"PORTD", PortPage::kFirstBox + 56, "PD"},
   };
   RegisterClaims claims(view.header, "PORT");
   for (const Row& row : kRows) {

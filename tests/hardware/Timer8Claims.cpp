@@ -8,27 +8,28 @@
 
 #include "hardware/HardwarePage.h"
 #include "hardware/SimavrLimits.h"
+#include "peripherals/timer0/Timer0Page.h"
+#include "peripherals/timer2/Timer2Page.h"
 
 namespace megainit::test {
 namespace {
 
-// Control ids both pages share.
-constexpr int kModeList = 1001;
-constexpr int kOutputList = 1005;
-constexpr int kOverflowBox = 1006;
-constexpr int kCompareBox = 1007;
-constexpr int kForceBox = 1008;
-constexpr int kClockList = 1009;
-constexpr int kUnitList = 1010;
-constexpr int kTimeEdit = 1049;
-constexpr int kInfoBox = 1048;
-constexpr int kResultLine = 1050;
-constexpr int kPwmBox = 1054;
-constexpr int kDutyLine = 1056;
-// Timer2's asynchronous clock.
-constexpr int kAsyncBox = 1025;
-constexpr int kToscEdit = 1062;
-constexpr int kToscUnitList = 1002;
+// Control ids both pages share, and Timer2's asynchronous clock.
+constexpr int kModeList = Timer8Page::kModeList;
+constexpr int kOutputList = Timer8Page::kOutputList;
+constexpr int kOverflowBox = Timer8Page::kOverflowCheck;
+constexpr int kCompareBox = Timer8Page::kCompareCheck;
+constexpr int kForceBox = Timer8Page::kForceCheck;
+constexpr int kClockList = Timer8Page::kClockList;
+constexpr int kUnitList = Timer8Page::kUnitList;
+constexpr int kTimeEdit = Timer8Page::kTimeEdit;
+constexpr int kInfoBox = Timer8Page::kInfoBox;
+constexpr int kResultLine = Timer8Page::kResultLine;
+constexpr int kPwmBox = Timer8Page::kPwmBox;
+constexpr int kDutyLine = Timer8Page::kDutyLine;
+constexpr int kAsyncBox = Timer2Page::kAsyncCheck;
+constexpr int kToscEdit = Timer2Page::kToscEdit;
+constexpr int kToscUnitList = Timer2Page::kToscUnitList;
 
 struct Timer8 {
   const char* title;
@@ -37,8 +38,8 @@ struct Timer8 {
   int ocrEdit;
   bool async;
 };
-const Timer8 kTimer0{"Timer0", "0", 1051, 1052, false};
-const Timer8 kTimer2{"Timer2", "2", 1057, 1058, true};
+const Timer8 kTimer0{"Timer0", "0", Timer0Page::kTcntEdit, Timer0Page::kOcrEdit, false};
+const Timer8 kTimer2{"Timer2", "2", Timer2Page::kTcntEdit, Timer2Page::kOcrEdit, true};
 
 std::vector<RegisterClaim> Registers(const PageView& v, const Timer8& t) {
   const Dialog& page = v.page;
