@@ -33,9 +33,6 @@ std::string PartLeftOutText(const LoadReport& report, const MainDialog& dialog) 
   for (PageId id : report.ignoredRecords) {
     text += Format("\r“%s”页的设置已损坏,没有加载,该页保持原来的设置", RowOf(id).title);
   }
-  for (PageId id : report.unavailablePages) {
-    text += Format("\r“%s”页在这个版本中还没有,它的设置没有加载", RowOf(id).title);
-  }
   return text;
 }
 

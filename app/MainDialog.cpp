@@ -93,16 +93,15 @@ Page& MainDialog::BuildPage(PageId id) {
   return built;
 }
 
-std::optional<Bytes> MainDialog::SavedRecord(PageId id) {
+Bytes MainDialog::SavedRecord(PageId id) {
   if (pagesCreated_ && !IsPageBuilt(id)) {
     if (std::optional<Bytes> record = missed_.SavedRecord(id)) {
       missed_.AddSave(id);
       KeepHistoryShort();
-      return record;
+      return *record;
     }
   }
   Page& built = page(id);
-  if (built.IsPlaceholder()) return std::nullopt;
   built.CommitTyping();
   return built.SettingsRecord();
 }

@@ -82,10 +82,9 @@ class MainDialog : public Dialog, public PageMsgSink {
   // order, so it is exactly the page it would have been had it been built at start-up.
   Page& page(PageId id);
   void BuildAllPages();
-  // What a save writes for the page: its record with its typing committed first;
-  // nullopt for a placeholder. A page not built yet stays so when a page built aside
-  // with the same history can tell.
-  std::optional<Bytes> SavedRecord(PageId id);
+  // What a save writes for the page: its record with its typing committed first. A page
+  // not built yet stays so when a page built aside with the same history can tell.
+  Bytes SavedRecord(PageId id);
   bool IsPageBuilt(PageId id) const { return pages_[static_cast<std::size_t>(id)] != nullptr; }
   // The page registered under a tab title, nullptr for none.
   Page* PageByTitle(const std::string& title);

@@ -75,7 +75,6 @@ std::optional<Bytes> PageHistory::SavedRecord(PageId id) const {
   }
   CountingPrompter prompter;
   std::unique_ptr<Page> page = RowOf(id).factory(prompter);
-  if (page->IsPlaceholder()) return std::nullopt;
   page->Create();
   Replay(id, *page);
   page->CommitTyping();

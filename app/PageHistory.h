@@ -33,7 +33,7 @@ class PageHistory {
   // The record a page not built yet would save now (its typing committed first), as a
   // page built aside and told the history finds it, remembered for the next window with
   // the same history; nullopt when that page said something to the user (then only the
-  // page itself can say it) or is a placeholder.
+  // page itself can say it).
   std::optional<Bytes> SavedRecord(PageId id) const;
 
  private:

@@ -63,8 +63,7 @@ void WriteSettings(MainDialog& dialog, IniDocument& ini) {
   ini.SetString(kSettingsSection, kDevice, dialog.SelectedText(MainDialog::kDeviceList));
   ini.SetStruct(kSettingsSection, kMake, dialog.function().GetSettings().Pack());
   for (PageId id : SettingsWriteOrder()) {
-    std::optional<Bytes> record = dialog.SavedRecord(id);
-    if (record) ini.SetStruct(kSettingsSection, RowOf(id).settingsKey, *record);
+    ini.SetStruct(kSettingsSection, RowOf(id).settingsKey, dialog.SavedRecord(id));
   }
 }
 
@@ -97,13 +96,6 @@ LoadReport LoadSettings(MainDialog& dialog, const IniDocument& ini) {
     if (!inUse.InUse(static_cast<std::size_t>(row.makeField))) continue;
     Page& page = dialog.page(id);
     std::string_view key = row.settingsKey;
-    if (page.IsPlaceholder()) {
-      report.unavailablePages.push_back(id);
-      report.warnings.push_back(
-          Format("the page \"%s\" is not available in this version; its settings were ignored",
-                 row.title));
-      continue;
-    }
     RecordRead record = ini.GetStruct(kSettingsSection, key, page.SettingsSize());
     if (!record.ok()) {
       report.ignoredRecords.push_back(id);

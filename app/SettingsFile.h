@@ -30,10 +30,9 @@ struct LoadReport {
   bool crystalApplied = false;
   bool deviceApplied = false;
   bool makeApplied = false;
-  std::string makeError;                 // why "make" failed: the rest of the file was ignored
-  std::vector<std::string> warnings;     // what else was ignored, and why
-  std::vector<PageId> ignoredRecords;    // pages in use whose record was damaged
-  std::vector<PageId> unavailablePages;  // pages in use this version has no settings for
+  std::string makeError;               // why "make" failed: the rest of the file was ignored
+  std::vector<std::string> warnings;   // what else was ignored, and why
+  std::vector<PageId> ignoredRecords;  // pages in use whose record was damaged
 
   bool Complete() const { return fileRead && makeApplied && warnings.empty(); }
 };

@@ -122,10 +122,7 @@ class Checker {
     }
   }
 
-  Page* InUse(PageId id) {
-    Page& page = dialog_.page(id);
-    return PageInUse(dialog_, id) && !page.IsPlaceholder() ? &page : nullptr;
-  }
+  Page* InUse(PageId id) { return PageInUse(dialog_, id) ? &dialog_.page(id) : nullptr; }
 
   // A master's SS that is an input must stay high: a low level there turns the master
   // into a slave. Floating (no pull-up, no output) it may read low at any time.
@@ -172,7 +169,7 @@ class Checker {
   void CheckAsyncTimer2OnM8() {
     if (device_ != "M8" || !PageInUse(dialog_, PageId::kTimer2)) return;
     Page& timer2 = dialog_.page(PageId::kTimer2);
-    if (timer2.IsPlaceholder() || !timer2.IsChecked(Timer2Page::kAsyncCheck)) return;
+    if (!timer2.IsChecked(Timer2Page::kAsyncCheck)) return;
     std::string crystal = dialog_.SelectedText(MainDialog::kCrystalList);
     bool internalRc = false;
     for (const char* rc : kInternalRcCrystals) internalRc = internalRc || crystal == rc;
@@ -209,8 +206,8 @@ class Checker {
                             Figure{PageId::kTimer1, Timer1Page::kResultLine},
                             Figure{PageId::kTimer2, Timer8Page::kResultLine},
                             Figure{PageId::kTwi, TwiPage::kResultLabel}}) {
+      if (!PageInUse(dialog_, f.page)) continue;
       Page& page = dialog_.page(f.page);
-      if (!PageInUse(dialog_, f.page) || page.IsPlaceholder()) continue;
       double percent = 0;
       if (ShownError(page.Text(f.control), percent) && percent > 5.0) {
         Add(FindingLevel::kWarning, "figure-error", f.page, f.control,

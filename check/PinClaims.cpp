@@ -191,9 +191,7 @@ std::vector<PinClaim> CollectPinClaims(MainDialog& dialog) {
   std::vector<PinClaim> out;
   Claims claims(dialog, out);
   for (const PageClaims& p : kPageClaims) {
-    if (PageInUse(dialog, p.page) && !dialog.page(p.page).IsPlaceholder()) {
-      p.collect(dialog, claims);
-    }
+    if (PageInUse(dialog, p.page)) p.collect(dialog, claims);
   }
   return out;
 }

@@ -82,10 +82,6 @@ bool ConfigOptions::Apply(MainDialog& dialog, std::ostream& err) const {
       err << "megainit-cli: unknown page \"" << title << "\"\n";
       return false;
     }
-    if (page->IsPlaceholder()) {
-      err << "megainit-cli: the page \"" << title << "\" is not available in this version\n";
-      return false;
-    }
     if (!dialog.function().IsChecked(checkId)) dialog.function().UserClick(checkId);
   }
   for (const std::string& text : actions) {

@@ -33,8 +33,6 @@ class Page : public Dialog {
   virtual CodeFragment GenerateCode(const std::string& /*device*/) { return {}; }
   // Whether init_devices calls the page's init function when the page is in use.
   virtual bool WantsCallLine() { return true; }
-  // A page that is registered but has no behaviour yet contributes nothing.
-  virtual bool IsPlaceholder() const { return false; }
 };
 
 // A page whose record is a Settings type with Pack()/Unpack()/kSize. Base is Page or a
@@ -52,15 +50,6 @@ class RecordPage : public Base {
   void ApplySettingsRecord(std::span<const std::uint8_t> record) override {
     if (record.size() == Settings::kSize) SetSettings(Settings::Unpack(record));
   }
-};
-
-// Stands in for a page that is registered with the tab control but not built yet: no
-// controls, no record, no fragment.
-class PlaceholderPage : public Page {
- public:
-  using Page::Page;
-  bool WantsCallLine() override { return false; }
-  bool IsPlaceholder() const override { return true; }
 };
 
 }  // namespace megainit

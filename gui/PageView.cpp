@@ -36,14 +36,9 @@ PageView::PageView(Page& model, const std::string& title,
     const int id = label->objectName().mid(1).toInt(&named);
     if (named && binder_->WidgetOf(id) == label) label->setWordWrap(true);
   }
-  // A page whose model is not built yet shows its layout, greyed.
-  if (model.IsPlaceholder()) {
-    for (QWidget* w : binder_->UnboundWidgets()) w->setEnabled(false);
-  } else {
-    for (QWidget* w : binder_->UnboundWidgets()) {
-      qWarning("layout of \"%s\": %s stands for no control of the page", title.c_str(),
-               qPrintable(w->objectName()));
-    }
+  for (QWidget* w : binder_->UnboundWidgets()) {
+    qWarning("layout of \"%s\": %s stands for no control of the page", title.c_str(),
+             qPrintable(w->objectName()));
   }
 }
 

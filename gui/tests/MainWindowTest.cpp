@@ -104,7 +104,7 @@ class MainWindowTest : public QObject {
     GuiDriver gui;
     for (const PageRow& r : kPageTable) {
       PageView* view = gui.window->ViewOf(r.id);
-      if (view == nullptr || gui.model().page(r.id).IsPlaceholder()) continue;
+      if (view == nullptr) continue;
       QStringList stray;
       for (QWidget* w : view->binder().UnboundWidgets()) stray << w->objectName();
       QVERIFY2(stray.isEmpty(), qPrintable(QString::fromUtf8(r.title) + ": " + stray.join(' ')));

@@ -118,7 +118,6 @@ TEST(ExtIntInMainDialog, PageIsRegisteredUnderItsTitleAndFollowsTheDeviceList) {
   test::Workbench bench;
   Page& page = bench.dialog.page(PageId::kExtInt);
   EXPECT_EQ(bench.dialog.PageByTitle("外中断"), &page);
-  EXPECT_FALSE(page.IsPlaceholder());
   EXPECT_EQ(page.Text(P::kInt2Box), "GICR&=~BIT(INT2);");  // created at start-up
 
   page.UserSelect(P::kInt2List, 2);

@@ -73,7 +73,6 @@ TEST_F(SettingsFileTest, StartUpConfigurationSavesItsKeysInOrder) {
   int pages = 0;
   for (const auto& [id, key] : kKeyOrder) {
     Page& page = bench.dialog.page(id);
-    if (page.IsPlaceholder()) continue;
     ++pages;
     auto known = initial.find(key);
     std::string value = known != initial.end() ? known->second : Hex(page.SettingsRecord());
@@ -94,7 +93,7 @@ TEST_F(SettingsFileTest, EveryRecordRoundTrips) {
   saved.PickDevice("M16");
   // Ticked in the order a load replays the boxes, so the tabs come back in this order.
   for (PageId id : FunctionReplayOrder()) {
-    if (!saved.dialog.page(id).IsPlaceholder()) saved.Use(RowOf(id).title);
+    saved.Use(RowOf(id).title);
   }
   Port(saved).UserClick(PortPage::RowStart(PortSettings::kDdrB));       // DDRB bit 7
   Port(saved).UserClick(PortPage::RowStart(PortSettings::kPortD) + 7);  // PORTD bit 0

@@ -31,7 +31,6 @@ class SpiEndToEnd : public testing::Test {
 
 TEST_F(SpiEndToEnd, RegisteredUnderItsTitleAndToldOfTheCrystal) {
   EXPECT_EQ(bench.dialog.PageByTitle("SPI"), &page());
-  EXPECT_FALSE(page().IsPlaceholder());
   EXPECT_EQ(page().Text(P::kClockLine), "SPI时钟频率为2000.0 KHz");
   bench.PickCrystal("1.0000");
   page().UserSelect(P::kPrescalerList, 3);

@@ -29,7 +29,6 @@ class Timer0EndToEnd : public testing::Test {
 };
 
 TEST_F(Timer0EndToEnd, FreshPageAtEightMegahertz) {
-  EXPECT_FALSE(page().IsPlaceholder());
   EXPECT_EQ(page().Text(P::kInfoBox), "0 Hz");
   bench.PickDialect("ICC");
   std::string text = bench.Generate();

@@ -34,7 +34,6 @@ class Timer2EndToEnd : public testing::Test {
 };
 
 TEST_F(Timer2EndToEnd, FreshPageAtEightMegahertz) {
-  EXPECT_FALSE(page().IsPlaceholder());
   bench.PickDialect("ICC");
   std::string text = bench.Generate();
   EXPECT_TRUE(

@@ -29,7 +29,6 @@ class TwiEndToEnd : public testing::Test {
 };
 
 TEST_F(TwiEndToEnd, CrystalReachesThePage) {
-  EXPECT_FALSE(page().IsPlaceholder());
   EXPECT_EQ(page().Text(P::kResultLabel), "产生的最接近频率为15.209 KHz,误差为1420.913%");
   page().UserType(P::kRateEdit, "100");
   bench.PickCrystal("11.0592");

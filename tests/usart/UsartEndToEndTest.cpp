@@ -36,7 +36,6 @@ class UsartEndToEnd : public testing::Test {
 
 TEST_F(UsartEndToEnd, RegisteredUnderItsTitleAndToldOfTheCrystal) {
   EXPECT_EQ(bench.dialog.PageByTitle("串口通信"), &page());
-  EXPECT_FALSE(page().IsPlaceholder());
   EXPECT_EQ(page().Text(P::kBaudMessage),
             "可产生的波特率范围为122 bit~ 500.000 Kbit\r最接近的波特率为19.230 kbit/s,误差为0.16%");
   bench.PickCrystal("11.0592");

@@ -32,7 +32,6 @@ class WatchdogEndToEnd : public testing::Test {
 };
 
 TEST_F(WatchdogEndToEnd, CallLineOnlyWhileTheWatchdogIsEnabled) {
-  EXPECT_FALSE(page().IsPlaceholder());
   bench.Use("外中断");
   std::string text = bench.Generate();
   EXPECT_TRUE(Has(text, " port_init();\r\n int_init();\r\n SEI();")) << text;
