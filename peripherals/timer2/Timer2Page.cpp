@@ -108,6 +108,11 @@ void Timer2Page::OnAsyncClicked() {
   }
 }
 
+// The clock TOSC1 gives, in whole Hz, from the frequency in the unit it is shown in.
+int Timer2Page::ToscClock() const {
+  return TruncateToHz(ToscToHz(toscFrequency_, storedToscUnit_));
+}
+
 void Timer2Page::OnToscEdited() {
   if (async_ == 0 || TakingRecord()) return;
   const std::string& text = Text(kToscEdit);
@@ -123,7 +128,7 @@ void Timer2Page::OnToscEdited() {
     // done (CommitTyping), the clock counts 1 Hz meanwhile.
     if (!IsUserTyping(kToscEdit)) ShowState();
   }
-  timerClock_ = TruncateToHz(ToscToHz(toscFrequency_, storedToscUnit_));
+  timerClock_ = ToscClock();
   OnClockSourceChanged();
 }
 
@@ -172,7 +177,7 @@ void Timer2Page::SetSettings(const Timer2Settings& s) {
   SetPos(kDutySlider, s.sliderPosition);
   // The handlers below compute with the timer clock the record's AS2 and TOSC1 give, not
   // with the clock the page had before; OnAsyncClicked sets the same once more.
-  timerClock_ = async_ != 0 ? TruncateToHz(ToscToHz(toscFrequency_, storedToscUnit_)) : crystal_;
+  timerClock_ = async_ != 0 ? ToscClock() : crystal_;
   ShowRecordValues();
   Select(kToscUnitList, s.toscUnit);
   Select(kUnitList, s.unit);

@@ -30,6 +30,7 @@ class Timer2Page : public RecordPage<Timer2Settings, Timer8Page> {
  private:
   void OnAsyncClicked();
   void OnToscEdited();
+  int ToscClock() const;
   void OnToscUnitChanged();
 
   void ReadControls() override;

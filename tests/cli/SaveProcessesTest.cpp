@@ -18,6 +18,7 @@
 #include "app/SettingsFile.h"
 #include "settings/FileWriter.h"
 #include "settings/ProfileFile.h"
+#include "support/Sanitizer.h"
 #include "support/TempDir.h"
 
 namespace megainit {
@@ -62,14 +63,6 @@ std::vector<PageId> PagesInUse(const std::filesystem::path& file, std::string& w
   return pages;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-constexpr bool kSanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool kSanitized = false;
-#endif
-
 // How many rounds a stress test runs: the variable's number when it is set, else
 // fallback (kept small enough for the suite to stay quick).
 int Rounds(const char* variable, int fallback) {
@@ -83,7 +76,7 @@ TEST(SaveProcessesTest, SavesOfOneFileAtOnceLoseNoEdit) {
   test::TempDir dir;
   const std::string file = dir / "c.avr";
   // A sanitized program starts some ten times slower: fewer rounds there.
-  const int rounds = Rounds("MEGAINIT_SAVE_ROUNDS", kSanitized ? 40 : 200);
+  const int rounds = Rounds("MEGAINIT_SAVE_ROUNDS", test::kAddressSanitizer ? 40 : 200);
   for (int round = 0; round < rounds; ++round) {
     SCOPED_TRACE(testing::Message() << "round " << round);
     // Every other round the file does not exist yet when the saves start.

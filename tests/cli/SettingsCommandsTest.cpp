@@ -9,6 +9,7 @@
 #include "cli/ShowCommand.h"
 #include "settings/ProfileFile.h"
 #include "support/CliRun.h"
+#include "support/Sanitizer.h"
 #include "support/SettingsHelpers.h"
 #include "support/TempDir.h"
 #include "support/Workbench.h"
@@ -274,14 +275,6 @@ int RunCliWithin(std::size_t bytes, const std::vector<std::string>& args,
   if (child < 0 || ::waitpid(child, &status, 0) != child) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
 
 // The biggest files the program reads at all, of the shapes that cost most memory per
 // byte (the shortest lines, sections, keys in the section that is looked up): read,
