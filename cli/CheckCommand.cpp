@@ -1,12 +1,18 @@
 #include "cli/CheckCommand.h"
 
 #include "check/ConfigCheck.h"
+#include "cli/JsonOutput.h"
 
 namespace megainit::cli {
 
-int PrintFindings(MainDialog& dialog, const std::vector<PageId>& damaged, std::ostream& out) {
+int PrintFindings(MainDialog& dialog, const std::vector<PageId>& damaged, OutputFormat format,
+                  std::ostream& out) {
   std::vector<Finding> findings = CheckConfiguration(dialog, damaged);
-  for (const Finding& f : findings) out << FindingLine(f) << '\n';
+  if (format == OutputFormat::kJson) {
+    PrintFindingsJson(findings, out);
+  } else {
+    for (const Finding& f : findings) out << FindingLine(f) << '\n';
+  }
   return CheckExitStatus(findings);
 }
 

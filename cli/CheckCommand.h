@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/MainDialog.h"
+#include "cli/OutputFormat.h"
 
 namespace megainit::cli {
 
@@ -13,8 +14,9 @@ inline constexpr const char* kCheckHelp =
     "being error, warning or info. Exit status 0 without errors and warnings, 3 with\n"
     "warnings only, 4 with an error.";
 
-// Prints the findings; returns the exit status they give. damaged: the pages whose
-// records the loaded file held damaged.
-int PrintFindings(MainDialog& dialog, const std::vector<PageId>& damaged, std::ostream& out);
+// Prints the findings, as lines or as one JSON document; returns the exit status they
+// give. damaged: the pages whose records the loaded file held damaged.
+int PrintFindings(MainDialog& dialog, const std::vector<PageId>& damaged, OutputFormat format,
+                  std::ostream& out);
 
 }  // namespace megainit::cli

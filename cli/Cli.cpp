@@ -11,6 +11,7 @@
 #include "app/SettingsFile.h"
 #include "cli/CheckCommand.h"
 #include "cli/ConfigOptions.h"
+#include "cli/JsonOutput.h"
 #include "cli/KeptUserCode.h"
 #include "cli/SettingsInput.h"
 #include "cli/ShowCommand.h"
@@ -129,21 +130,22 @@ int Generate(const std::string& settings, const ConfigOptions& config, const Out
   return output.Write(text, out, err) ? 0 : 1;
 }
 
-int Check(const std::string& settings, const ConfigOptions& config, std::ostream& out,
-          std::ostream& err) {
+int Check(const std::string& settings, const ConfigOptions& config, OutputFormat format,
+          std::ostream& out, std::ostream& err) {
   StreamPrompter prompter(err);
   MainDialog dialog(prompter);
   std::vector<PageId> damaged;
   if (int status = Prepare(dialog, settings, config, err, &damaged)) return status;
-  int status = PrintFindings(dialog, damaged, out);
+  int status = PrintFindings(dialog, damaged, format, out);
   return Flushed(out, err) ? status : 1;
 }
 
 int Show(const std::string& settings, const ConfigOptions& config, const std::string& title,
-         std::ostream& out, std::ostream& err) {
+         OutputFormat format, std::ostream& out, std::ostream& err) {
   StreamPrompter prompter(err);
   MainDialog dialog(prompter);
   if (int status = Prepare(dialog, settings, config, err)) return status;
+  std::vector<ShownPage> pages;
   if (!title.empty()) {
     Page* page = dialog.PageByTitle(title);
     if (page == nullptr) {
@@ -152,11 +154,16 @@ int Show(const std::string& settings, const ConfigOptions& config, const std::st
       err << ")\n";
       return 2;
     }
-    ShowPage(title, *page, out);
+    pages.push_back({title, page});
   } else {
     for (const std::string& tab : dialog.tab().TabTitles()) {
-      ShowPage(tab, *dialog.PageByTitle(tab), out);
+      pages.push_back({tab, dialog.PageByTitle(tab)});
     }
+  }
+  if (format == OutputFormat::kJson) {
+    PrintPagesJson(pages, out);
+  } else {
+    for (const ShownPage& p : pages) ShowPage(p.title, *p.page, out);
   }
   return Flushed(out, err) ? 0 : 1;
 }
@@ -236,6 +243,8 @@ int Run(const std::vector<std::string>& args, std::istream& /*in*/, std::ostream
       ->check(NotEmpty());
   show->add_option("--page", showTitle, "only the page with this tab title")->check(NotEmpty());
   showConfig.Register(*show, /*withDialect=*/false);
+  OutputFormat showFormat = OutputFormat::kText;
+  AddFormatOption(*show, showFormat);
   show->footer(kShowFormatHelp);
 
   ConfigOptions saveConfig;
@@ -263,6 +272,8 @@ int Run(const std::vector<std::string>& args, std::istream& /*in*/, std::ostream
   check->add_option("settings", checkSettings, "settings file (.avr) to load first")
       ->check(NotEmpty());
   checkConfig.Register(*check);
+  OutputFormat checkFormat = OutputFormat::kText;
+  AddFormatOption(*check, checkFormat);
   check->footer(kCheckHelp);
   // Set after the commands exist, so they do not inherit it: what the top level does not
   // understand is reported by name below.
@@ -286,8 +297,8 @@ int Run(const std::vector<std::string>& args, std::istream& /*in*/, std::ostream
     return UnknownCommand(app.remaining(), err);
   }
   if (generate->parsed()) return Generate(settings, config, output, out, err);
-  if (show->parsed()) return Show(showSettings, showConfig, showTitle, out, err);
-  if (check->parsed()) return Check(checkSettings, checkConfig, out, err);
+  if (show->parsed()) return Show(showSettings, showConfig, showTitle, showFormat, out, err);
+  if (check->parsed()) return Check(checkSettings, checkConfig, checkFormat, out, err);
   return Save(saveFile, saveFrom, saveDefaults, saveConfig, err);
 }
 

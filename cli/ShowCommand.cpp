@@ -3,25 +3,6 @@
 namespace megainit::cli {
 namespace {
 
-std::string KindOf(const Control& c) {
-  if (c.kind == ControlKind::CheckBox && c.radioGroup != 0) return "radio";
-  return ControlKindName(c.kind);
-}
-
-std::string TextOf(const Control& c) {
-  switch (c.kind) {
-    case ControlKind::ListBox:
-      if (c.editable) return c.text;  // what the user typed, which need not be an item
-      return c.selection >= 0 && static_cast<std::size_t>(c.selection) < c.items.size()
-                 ? c.items[static_cast<std::size_t>(c.selection)]
-                 : std::string();
-    case ControlKind::Slider:
-      return std::to_string(c.position);
-    default:
-      return c.text;
-  }
-}
-
 std::string ValueOf(const Control& c) {
   switch (c.kind) {
     case ControlKind::ListBox:
@@ -36,6 +17,25 @@ std::string ValueOf(const Control& c) {
 }
 
 }  // namespace
+
+std::string ShownKind(const Control& c) {
+  if (c.kind == ControlKind::CheckBox && c.radioGroup != 0) return "radio";
+  return ControlKindName(c.kind);
+}
+
+std::string ShownText(const Control& c) {
+  switch (c.kind) {
+    case ControlKind::ListBox:
+      if (c.editable) return c.text;  // what the user typed, which need not be an item
+      return c.selection >= 0 && static_cast<std::size_t>(c.selection) < c.items.size()
+                 ? c.items[static_cast<std::size_t>(c.selection)]
+                 : std::string();
+    case ControlKind::Slider:
+      return std::to_string(c.position);
+    default:
+      return c.text;
+  }
+}
 
 const char* const kShowFormatHelp =
     "Output: for each page a line [TITLE], then one line per control:\n"
@@ -74,8 +74,8 @@ std::string EscapeShownText(const std::string& text) {
 void ShowPage(const std::string& title, const Dialog& page, std::ostream& out) {
   out << '[' << title << "]\n";
   for (const Control& c : page.Controls()) {
-    out << c.id << '\t' << KindOf(c) << '\t' << EscapeShownText(TextOf(c)) << '\t' << ValueOf(c)
-        << '\t' << (c.enabled ? '1' : '0') << '\n';
+    out << c.id << '\t' << ShownKind(c) << '\t' << EscapeShownText(ShownText(c)) << '\t'
+        << ValueOf(c) << '\t' << (c.enabled ? '1' : '0') << '\n';
   }
 }
 

@@ -14,6 +14,10 @@ extern const char* const kShowFormatHelp;
 // The text of a control as show writes it: backslash, TAB, CR and LF escaped.
 std::string EscapeShownText(const std::string& text);
 
+// A control's KIND and TEXT as show writes them (TEXT before escaping).
+std::string ShownKind(const Control& control);
+std::string ShownText(const Control& control);
+
 void ShowPage(const std::string& title, const Dialog& page, std::ostream& out);
 
 }  // namespace megainit::cli
