@@ -3,7 +3,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <map>
 #include <string>
 
 namespace megainit::cli {
@@ -12,13 +11,14 @@ enum class OutputFormat { kText, kJson };
 
 inline void AddFormatOption(CLI::App& command, OutputFormat& format) {
   command
-      .add_option("--format", format,
-                  "text (the default) or json: one JSON document instead of the lines "
-                  "(its keys are listed in docs/json.md)")
-      ->transform(CLI::CheckedTransformer(
-          std::map<std::string, OutputFormat>{{"text", OutputFormat::kText},
-                                              {"json", OutputFormat::kJson}},
-          CLI::ignore_case));
+      .add_option_function<std::string>(
+          "--format",
+          [&format](const std::string& name) {
+            format = name == "json" ? OutputFormat::kJson : OutputFormat::kText;
+          },
+          "text (the default) or json: one JSON document instead of the lines (its keys are "
+          "listed in docs/json.md)")
+      ->transform(CLI::IsMember({"text", "json"}, CLI::ignore_case));
 }
 
 }  // namespace megainit::cli

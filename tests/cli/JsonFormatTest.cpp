@@ -195,6 +195,7 @@ TEST(JsonFormatTest, FormatIsAnOptionOfShowAndCheckOnly) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"show", "--format", "xml"},
         std::vector<std::string>{"check", "--format", ""},
+        std::vector<std::string>{"check", "--format", "1"},
         std::vector<std::string>{"generate", "--use", "PORT", "--format", "json"},
         std::vector<std::string>{"save", "x.avr", "--format", "json"}}) {
     CliRun run = RunCli(args);
