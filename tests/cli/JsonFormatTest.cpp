@@ -79,7 +79,8 @@ TEST(JsonFormatTest, ShowHoldsWhatTheLinesSay) {
     for (const std::string& line : Lines(text.out)) {
       if (line.starts_with('[')) {
         ASSERT_LT(page, pages.size());
-        EXPECT_EQ("[" + pages[page].at("title").get<std::string>() + "]", line);
+        EXPECT_TRUE(line.ends_with(']')) << line;
+        EXPECT_EQ(pages[page].at("title").get<std::string>(), line.substr(1, line.size() - 2));
         ++page;
         control = 0;
         continue;
