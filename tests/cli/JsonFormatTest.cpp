@@ -1,5 +1,6 @@
 // show and check with --format json: one JSON document holding what the text lines say.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -103,9 +104,11 @@ TEST(JsonFormatTest, ShowHoldsWhatTheLinesSay) {
     if (page > 0) {
       EXPECT_EQ(control, pages[page - 1].at("controls").size());
     }
-    if (args[2].find("Timer1") != std::string::npos) {
-      EXPECT_TRUE(sawSlider);
-    }
+    // Timer1's page has sliders, whose value is the one object-valued field.
+    bool timer1 = std::any_of(args.begin(), args.end(), [](const std::string& arg) {
+      return arg.find("Timer1") != std::string::npos;
+    });
+    EXPECT_TRUE(sawSlider || !timer1);
   }
 }
 
