@@ -7,7 +7,7 @@
 #include "codegen/SourceAssembler.h"
 #include "codegen/UserCode.h"
 #include "core/Format.h"
-#include "settings/ConfigDirectory.h"
+#include "platform/ConfigDirectory.h"
 #include "settings/RecentFileList.h"
 
 namespace megainit {

@@ -50,7 +50,7 @@ class MainDialog : public Dialog, public PageTabOwner {
   void HidePageTab(PageId page) override;
   void OnTabClosed(int checkId) override;
 
-  // Where "last config.avr" and path.ini live (settings/ConfigDirectory.h); found at
+  // Where "last config.avr" and path.ini live (platform/ConfigDirectory.h); found at
   // initialisation unless set before.
   void SetConfigDirectory(std::filesystem::path directory) {
     configDirectory_ = std::move(directory);

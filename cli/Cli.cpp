@@ -18,10 +18,10 @@
 #include "cli/Validators.h"
 #include "core/Encoding.h"
 #include "core/Format.h"
-#include "settings/DescriptorBuffer.h"
-#include "settings/FileEditLock.h"
-#include "settings/FileWriter.h"
-#include "settings/SystemError.h"
+#include "platform/DescriptorBuffer.h"
+#include "platform/FileEditLock.h"
+#include "platform/FileWriter.h"
+#include "platform/SystemError.h"
 
 namespace megainit::cli {
 namespace {
