@@ -2,9 +2,11 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "app/MainDialog.h"
+#include "cli/Command.h"
 #include "cli/OutputFormat.h"
 
 namespace megainit::cli {
@@ -18,5 +20,14 @@ inline constexpr const char* kCheckHelp =
 // give. damaged: the pages whose records the loaded file held damaged.
 int PrintFindings(MainDialog& dialog, const std::vector<PageId>& damaged, OutputFormat format,
                   std::ostream& out);
+
+class CheckCommand : public ConfigurationCommand {
+ public:
+  CLI::App& Register(CLI::App& app) override;
+  int Run(std::ostream& out, std::ostream& err) override;
+
+ private:
+  OutputFormat format_ = OutputFormat::kText;
+};
 
 }  // namespace megainit::cli

@@ -1,5 +1,11 @@
 #include "cli/ShowCommand.h"
 
+#include <CLI/CLI.hpp>
+
+#include "cli/JsonOutput.h"
+#include "cli/StreamPrompter.h"
+#include "cli/Validators.h"
+
 namespace megainit::cli {
 namespace {
 
@@ -77,6 +83,43 @@ void ShowPage(const std::string& title, const Dialog& page, std::ostream& out) {
     out << c.id << '\t' << ShownKind(c) << '\t' << EscapeShownText(ShownText(c)) << '\t'
         << ValueOf(c) << '\t' << (c.enabled ? '1' : '0') << '\n';
   }
+}
+
+CLI::App& ShowCommand::Register(CLI::App& app) {
+  CLI::App* command = app.add_subcommand("show", "print what every page displays");
+  AddSettingsArgument(*command);
+  command->add_option("--page", title_, "only the page with this tab title")->check(NotEmpty());
+  config_.Register(*command, /*withDialect=*/false);
+  AddFormatOption(*command, format_);
+  command->footer(kShowFormatHelp);
+  return *command;
+}
+
+int ShowCommand::Run(std::ostream& out, std::ostream& err) {
+  StreamPrompter prompter(err);
+  MainDialog dialog(prompter);
+  if (int status = Prepare(dialog, err)) return status;
+  std::vector<ShownPage> pages;
+  if (!title_.empty()) {
+    Page* page = dialog.PageByTitle(title_);
+    if (page == nullptr) {
+      err << "megainit-cli: unknown page \"" << title_ << "\" (choose from:";
+      for (const PageRow& row : kPageTable) err << ' ' << row.title;
+      err << ")\n";
+      return 2;
+    }
+    pages.push_back({title_, page});
+  } else {
+    for (const std::string& tab : dialog.tab().TabTitles()) {
+      pages.push_back({tab, dialog.PageByTitle(tab)});
+    }
+  }
+  if (format_ == OutputFormat::kJson) {
+    PrintPagesJson(pages, out);
+  } else {
+    for (const ShownPage& p : pages) ShowPage(p.title, *p.page, out);
+  }
+  return Flushed(out, err) ? 0 : 1;
 }
 
 }  // namespace megainit::cli

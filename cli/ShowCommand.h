@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "cli/Command.h"
+#include "cli/OutputFormat.h"
 #include "core/Dialog.h"
 
 namespace megainit::cli {
@@ -19,5 +21,15 @@ std::string ShownKind(const Control& control);
 std::string ShownText(const Control& control);
 
 void ShowPage(const std::string& title, const Dialog& page, std::ostream& out);
+
+class ShowCommand : public ConfigurationCommand {
+ public:
+  CLI::App& Register(CLI::App& app) override;
+  int Run(std::ostream& out, std::ostream& err) override;
+
+ private:
+  std::string title_;  // --page; empty: every tab
+  OutputFormat format_ = OutputFormat::kText;
+};
 
 }  // namespace megainit::cli
