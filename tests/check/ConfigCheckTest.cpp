@@ -309,13 +309,13 @@ TEST(PinMapTest, FunctionsSitOnTheirDataSheetPins) {
         Pin{PinFunction::kAdc7, "M32", "PA7", 33}, Pin{PinFunction::kAin1, "M8", "PD7", 13},
         Pin{PinFunction::kTosc1, "M8", "PB6", 9}, Pin{PinFunction::kT0, "M32", "PB0", 1},
         Pin{PinFunction::kIcp1, "M8", "PB0", 14}, Pin{PinFunction::kTxd, "M16", "PD1", 15}}) {
-    auto pin = PinOf(p.function, p.device);
+    auto pin = PinOf(p.function, DeviceOf(p.device));
     ASSERT_TRUE(pin.has_value()) << PinFunctionName(p.function);
     EXPECT_EQ(PinName(*pin), p.name) << PinFunctionName(p.function) << " " << p.device;
-    EXPECT_EQ(PackagePin(*pin, p.device), p.package) << p.name;
+    EXPECT_EQ(PackagePin(*pin, DeviceOf(p.device)), p.package) << p.name;
   }
   for (PinFunction missing : {PinFunction::kOc0, PinFunction::kInt2, PinFunction::kAdc6}) {
-    EXPECT_FALSE(PinOf(missing, "M8").has_value()) << PinFunctionName(missing);
+    EXPECT_FALSE(PinOf(missing, DeviceOf("M8")).has_value()) << PinFunctionName(missing);
   }
   EXPECT_STREQ(PinFunctionName(PinFunction::kTosc2), "TOSC2");  // the table is in enum order
 }
