@@ -7,6 +7,7 @@ namespace {
 
 using std::string_view_literals::operator""sv;
 
+// avr-libc's vector names of each chip in vector order, from INT0 (vector 2) on.
 constexpr std::array kAtmega32Vectors{
     "INT0"sv,        "INT1"sv,         "INT2"sv,         "TIMER2_COMP"sv, "TIMER2_OVF"sv,
     "TIMER1_CAPT"sv, "TIMER1_COMPA"sv, "TIMER1_COMPB"sv, "TIMER1_OVF"sv,  "TIMER0_COMP"sv,
@@ -25,41 +26,18 @@ constexpr std::array kAtmega8Vectors{
     "ANA_COMP"sv,     "TWI"sv,          "SPM_RDY"sv};
 
 // In the device list's order. The ATmega8 has no port A and no PC7 (PC6 is RESET).
+// Columns: name, ICC header, vectors, port pins A-D, INT2, Timer0 compare unit, ADC
+// channel codes, SIG_UART_* names, watchdog prescaler change, package, TOSC on XTAL.
+// clang-format off
 constexpr std::array<Device, 3> kDevices{{
-    {.name = "M8",
-     .iccHeader = "ioM8v.h",
-     .vectors = kAtmega8Vectors,
-     .portPins = {0x00, 0xFF, 0x7F, 0xFF},
-     .hasInt2 = false,
-     .hasTimer0Compare = false,
-     .adcChannelCodes = 16,
-     .uartSignalNames = true,
-     .watchdogChange = WatchdogChange::kTimedByWdce,
-     .package = DipPackage::k28Pin,
-     .toscOnCrystalPins = true},
-    {.name = "M16",
-     .iccHeader = "ioM16v.h",
-     .vectors = kAtmega16Vectors,
-     .portPins = {0xFF, 0xFF, 0xFF, 0xFF},
-     .hasInt2 = true,
-     .hasTimer0Compare = true,
-     .adcChannelCodes = 32,
-     .uartSignalNames = false,
-     .watchdogChange = WatchdogChange::kAtOnce,
-     .package = DipPackage::k40Pin,
-     .toscOnCrystalPins = false},
-    {.name = "M32",
-     .iccHeader = "ioM32v.h",
-     .vectors = kAtmega32Vectors,
-     .portPins = {0xFF, 0xFF, 0xFF, 0xFF},
-     .hasInt2 = true,
-     .hasTimer0Compare = true,
-     .adcChannelCodes = 32,
-     .uartSignalNames = false,
-     .watchdogChange = WatchdogChange::kAtOnce,
-     .package = DipPackage::k40Pin,
-     .toscOnCrystalPins = false},
+    {"M8",  "ioM8v.h",  kAtmega8Vectors,  {0x00, 0xFF, 0x7F, 0xFF}, false, false, 16, true,
+     WatchdogChange::kTimedByWdce, DipPackage::k28Pin, true},
+    {"M16", "ioM16v.h", kAtmega16Vectors, {0xFF, 0xFF, 0xFF, 0xFF}, true,  true,  32, false,
+     WatchdogChange::kAtOnce,      DipPackage::k40Pin, false},
+    {"M32", "ioM32v.h", kAtmega32Vectors, {0xFF, 0xFF, 0xFF, 0xFF}, true,  true,  32, false,
+     WatchdogChange::kAtOnce,      DipPackage::k40Pin, false},
 }};
+// clang-format on
 
 }  // namespace
 
