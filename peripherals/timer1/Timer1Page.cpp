@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/CrystalHz.h"
 #include "core/Format.h"
 #include "peripherals/timer1/ModeDescription.h"
 #include "peripherals/timer1/Timer1Code.h"
 #include "peripherals/timer1/Timer1Texts.h"
 #include "peripherals/timer8/CountSearch.h"
-#include "peripherals/timer8/TimeUnit.h"
 
 namespace megainit {
 namespace {
@@ -488,7 +488,7 @@ void Timer1Page::SetSettings(const Timer1Settings& s) {
 
 void Timer1Page::OnCrystalChanged(double mhz) {
   Action action(*this);
-  crystal_ = TruncateToHz(mhz * 1000000);
+  crystal_ = CrystalHz(mhz);
   OnClockSourceChanged();
 }
 
