@@ -90,17 +90,22 @@ class RecordReader {
 //
 // s is the record, const when packing. Fields are std::int32_t, std::uint32_t, double
 // or std::arrays of them.
-template <class Field>
-constexpr std::size_t FieldSize(const Field&) {
-  static_assert(sizeof(Field) == 4 || sizeof(Field) == 8);
-  return sizeof(Field);
+// The bytes RecordWriter::Put writes for a field.
+constexpr std::size_t FieldSize(std::int32_t) {
+  return 4;
+}
+constexpr std::size_t FieldSize(std::uint32_t) {
+  return 4;
+}
+constexpr std::size_t FieldSize(double) {
+  return 8;
 }
 constexpr std::size_t FieldSize(Reserved r) {
   return r.bytes;
 }
 template <class Word, std::size_t N>
 constexpr std::size_t FieldSize(const std::array<Word, N>&) {
-  return N * sizeof(Word);
+  return N * FieldSize(Word{});
 }
 
 template <class Record>
