@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -248,6 +249,35 @@ void Dialog::UserSlide(int id, int position) {
   SetPos(id, position);
   Handler handler = handlers_[index_.at(id)].slide;
   Fire(handler);
+}
+
+Dialog::Action::Action(Dialog& dialog) : dialog_(dialog) {
+  if (dialog_.actionDepth_++ == 0) dialog_.reportedText_.clear();
+}
+
+// An edit's change handler also runs inside other handlers, when they write the edit;
+// only the outermost handler is the user's action.
+Dialog::Handler Dialog::AsAction(Handler handler) {
+  return [this, handler = std::move(handler)] {
+    Action action(*this);
+    handler();
+  };
+}
+
+bool Dialog::ReadEditNumber(int id, double& value) {
+  const std::string& text = Text(id);
+  double read = 0;
+  if (ParseEditNumber(text, read) && std::isfinite(read)) {
+    reportedText_.erase(id);
+    value = read;
+    return true;
+  }
+  auto reported = reportedText_.find(id);
+  if (reported == reportedText_.end() || reported->second != text) {
+    reportedText_[id] = text;
+    prompter_->ShowMessage(kNotANumberText, kNotANumberCaption);
+  }
+  return false;
 }
 
 bool Dialog::ReadNumber(int id, double& value) {

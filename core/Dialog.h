@@ -16,7 +16,8 @@
 //   the outer batch goes on with the rest of its list when the handler returns. A
 //   batch started while another is still writing its controls joins that one.
 // - ReadNumber/ReadInt read an edit bound to a number; text that is not a number is
-//   reported through the Prompter and the old value stays.
+//   reported through the Prompter and the old value stays. ReadEditNumber reports a
+//   text once per Action.
 #pragma once
 
 #include <functional>
@@ -89,6 +90,25 @@ class Dialog {
   bool ReadNumber(int id, double& value);
   bool ReadInt(int id, int& value);
 
+  // One user action or one call of the main window. Scopes nest; the outermost one
+  // begins a new action, in which a bad number text is reported afresh.
+  class Action {
+   public:
+    explicit Action(Dialog& dialog);
+    ~Action() { --dialog_.actionDepth_; }
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+
+   private:
+    Dialog& dialog_;
+  };
+  // A control handler that runs as one user action.
+  Handler AsAction(Handler handler);
+  // Reads an edit that holds a finite number. Other text is reported through the
+  // Prompter, value keeps what it held and false is returned; the same text of one edit
+  // is reported only once in an action, however often its handlers read it.
+  bool ReadEditNumber(int id, double& value);
+
   // Showing the page state: the change handlers of the edits it changed wait until the
   // batch ends, so that none of them reads a control not yet written.
   class Batch {
@@ -155,7 +175,9 @@ class Dialog {
   };
   std::vector<OpenBatch> batches_;
   int canonicalDepth_ = 0;
-  int typingId_ = 0;  // the edit UserType is writing, 0 for none
+  int actionDepth_ = 0;
+  std::unordered_map<int, std::string> reportedText_;  // by edit id, in this action
+  int typingId_ = 0;                                   // the edit UserType is writing, 0 for none
 };
 
 }  // namespace megainit

@@ -162,6 +162,41 @@ TEST_F(DialogTest, NumberThatIsNotANumberIsReportedAndTheOldValueStays) {
   EXPECT_FALSE(prompter.entries[0].question);
 }
 
+// The handlers of one action may read an edit many times (an edit's change handler runs
+// inside the handler that writes it): each bad text of an edit is reported once an action.
+TEST_F(DialogTest, EditNumberIsReportedOncePerActionAndText) {
+  double value = 2.0;
+  int reads = 0;
+  d.OnEditChange(2, d.AsAction([&] {
+    for (int i = 0; i < 3; ++i) reads += d.ReadEditNumber(2, value) ? 1 : 0;
+  }));
+  d.OnClick(3, d.AsAction([&] { d.ReadEditNumber(2, value); }));
+  auto reports = [this] { return prompter.entries.size(); };
+  d.UserType(2, "x");
+  EXPECT_EQ(reports(), 1u);
+  EXPECT_EQ(value, 2.0);
+  d.UserClick(3);  // every user action reports afresh
+  EXPECT_EQ(reports(), 2u);
+  {
+    Dialog::Action outer(d);  // the handlers' scopes nest in it: one action
+    d.UserClick(3);
+    d.UserType(2, "y");  // another bad text is reported afresh
+    d.UserClick(3);
+    EXPECT_EQ(reports(), 4u);
+    d.UserType(2, "7");
+    EXPECT_EQ(value, 7.0);
+    EXPECT_EQ(reads, 3);
+    d.UserType(2, "y");  // after a good read the same bad text counts again
+    EXPECT_EQ(reports(), 5u);
+    d.SetText(5, "inf");  // parses, but is no finite number; each edit has its own text
+    EXPECT_FALSE(d.ReadEditNumber(5, value));
+    EXPECT_FALSE(d.ReadEditNumber(5, value));
+    EXPECT_EQ(reports(), 6u);
+    EXPECT_EQ(value, 7.0);
+  }
+  for (const auto& entry : prompter.entries) EXPECT_EQ(entry.text, kNotANumberText);
+}
+
 TEST_F(DialogTest, ListSelectionOutOfRangeClearsIt) {
   d.Select(1, 5);
   EXPECT_EQ(d.Selection(1), -1);
