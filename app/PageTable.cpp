@@ -22,40 +22,76 @@ using F = MakeSettings::Field;
 
 // clang-format off
 const std::array<PageRow, kPageCount> kPageTable{{
-//  id             title            template check  box label        MakeSettings field  key      factory
-    {P::kFunction,   "功能选择",      136, 0,    nullptr,         kNoMakeField,    nullptr, nullptr},
-    {P::kAdc,        "ADC",           129, 1006, "ADC",           F::kAdc,         "adc",   MakePage<AdcPage>},
-    {P::kSpi,        "SPI",           131, 1007, "SPI",           F::kSpi,         "spi",   MakePage<SpiPage>},
-    {P::kTimer0,     "Timer0",        143, 1029, "Timer0",        F::kTimer0,      "t0",    MakePage<Timer0Page>},
-    {P::kTimer1,     "Timer1",        144, 1040, "Timer1",        F::kTimer1,      "t1",    MakePage<Timer1Page>},
-    {P::kTimer2,     "Timer2",        145, 1041, "Timer2",        F::kTimer2,      "t2",    MakePage<Timer2Page>},
-    {P::kPort,       "PORT",          149, 1030, "Port",          F::kPort,        "port",  MakePage<PortPage>},
-    {P::kExtInt,     "外中断",        150, 1009, "外中断",        F::kExtInt,      "int",   MakePage<ExtIntPage>},
-    {P::kPin,        "引脚图",        153, 0,    nullptr,         kNoMakeField,    nullptr, nullptr},
-    {P::kWatchdog,   "看门狗与E2ROM", 154, 1011, "看门狗与E2ROM", F::kWatchdog,    "dog",   MakePage<WatchdogPage>},
-    {P::kComparator, "模拟比较器",    156, 1012, "模拟比较器",    F::kComparator,  "cmp",   MakePage<ComparatorPage>},
-    {P::kUsart,      "串口通信",      164, 1010, "串口通信",      F::kUsart,       "usart", MakePage<UsartPage>},
-    {P::kTwi,        "TWI",           163, 1013, "TWI",           F::kTwi,         "twi",   MakePage<TwiPage>},
-    {P::kCode,       "代码浏览",      132, 0,    nullptr,         kNoMakeField,    nullptr, nullptr},
+//  id               title            template check  box label        MakeSettings field  key      factory
+//  form
+//  ranks: generate write read box replay
+    {P::kFunction,   "功能选择",      136, 0,    nullptr,         kNoMakeField,    nullptr, nullptr,
+     "FunctionPage",
+     {0, 0, 0, 0, 0}},
+    {P::kAdc,        "ADC",           129, 1006, "ADC",           F::kAdc,         "adc",   MakePage<AdcPage>,
+     "AdcPage",
+     {50, 10, 10, 60, 10}},
+    {P::kSpi,        "SPI",           131, 1007, "SPI",           F::kSpi,         "spi",   MakePage<SpiPage>,
+     "SpiPage",
+     {70, 40, 40, 70, 20}},
+    {P::kTimer0,     "Timer0",        143, 1029, "Timer0",        F::kTimer0,      "t0",    MakePage<Timer0Page>,
+     "Timer0Page",
+     {20, 50, 50, 30, 30}},
+    {P::kTimer1,     "Timer1",        144, 1040, "Timer1",        F::kTimer1,      "t1",    MakePage<Timer1Page>,
+     "Timer1Page",
+     {30, 60, 60, 40, 40}},
+    {P::kTimer2,     "Timer2",        145, 1041, "Timer2",        F::kTimer2,      "t2",    MakePage<Timer2Page>,
+     "Timer2Page",
+     {40, 70, 70, 50, 50}},
+    {P::kPort,       "PORT",          149, 1030, "Port",          F::kPort,        "port",  MakePage<PortPage>,
+     "PortPage",
+     {10, 30, 30, 10, 60}},
+    {P::kExtInt,     "外中断",        150, 1009, "外中断",        F::kExtInt,      "int",   MakePage<ExtIntPage>,
+     "ExtIntPage",
+     {100, 20, 20, 20, 70}},
+    {P::kPin,        "引脚图",        153, 0,    nullptr,         kNoMakeField,    nullptr, nullptr,
+     nullptr,
+     {0, 0, 0, 0, 0}},
+    {P::kWatchdog,   "看门狗与E2ROM", 154, 1011, "看门狗与E2ROM", F::kWatchdog,    "dog",   MakePage<WatchdogPage>,
+     "WatchdogPage",
+     {110, 80, 80, 110, 80}},
+    {P::kComparator, "模拟比较器",    156, 1012, "模拟比较器",    F::kComparator,  "cmp",   MakePage<ComparatorPage>,
+     "ComparatorPage",
+     {60, 90, 110, 90, 90}},
+    {P::kUsart,      "串口通信",      164, 1010, "串口通信",      F::kUsart,       "usart", MakePage<UsartPage>,
+     "UsartPage",
+     {90, 110, 100, 100, 110}},
+    {P::kTwi,        "TWI",           163, 1013, "TWI",           F::kTwi,         "twi",   MakePage<TwiPage>,
+     "TwiPage",
+     {80, 100, 90, 80, 100}},
+    {P::kCode,       "代码浏览",      132, 0,    nullptr,         kNoMakeField,    nullptr, nullptr,
+     nullptr,
+     {0, 0, 0, 0, 0}},
 }};
+// clang-format on
 
 namespace {
 
-constexpr std::array kGenerationOrder{P::kPort, P::kTimer0, P::kTimer1, P::kTimer2, P::kAdc,
-                                      P::kComparator, P::kSpi, P::kTwi, P::kUsart, P::kExtInt,
-                                      P::kWatchdog};
-constexpr std::array kWriteOrder{P::kAdc, P::kExtInt, P::kPort, P::kSpi, P::kTimer0, P::kTimer1,
-                                 P::kTimer2, P::kWatchdog, P::kComparator, P::kTwi, P::kUsart};
-constexpr std::array kReadOrder{P::kAdc, P::kExtInt, P::kPort, P::kSpi, P::kTimer0, P::kTimer1,
-                                P::kTimer2, P::kWatchdog, P::kTwi, P::kUsart, P::kComparator};
-constexpr std::array kBoxOrder{P::kPort, P::kExtInt, P::kTimer0, P::kTimer1, P::kTimer2, P::kAdc,
-                               P::kSpi, P::kTwi, P::kComparator, P::kUsart, P::kWatchdog};
-constexpr std::array kReplayOrder{P::kAdc, P::kSpi, P::kTimer0, P::kTimer1, P::kTimer2, P::kPort,
-                                  P::kExtInt, P::kWatchdog, P::kComparator, P::kTwi, P::kUsart};
-constexpr std::array kCrystalFirst{P::kAdc, P::kSpi, P::kTimer0, P::kTimer1, P::kTimer2, P::kTwi,
-                                   P::kUsart};
-constexpr std::array kDeviceFirst{P::kTimer0, P::kPort, P::kExtInt, P::kAdc};
-// clang-format on
+// The pages ranked in one order, lowest rank first.
+std::vector<PageId> RankedPages(int PageRanks::*rank) {
+  std::vector<const PageRow*> rows;
+  for (const PageRow& row : kPageTable) {
+    if (row.ranks.*rank > 0) rows.push_back(&row);
+  }
+  std::stable_sort(rows.begin(), rows.end(), [rank](const PageRow* a, const PageRow* b) {
+    return a->ranks.*rank < b->ranks.*rank;
+  });
+  std::vector<PageId> ids;
+  for (const PageRow* row : rows) ids.push_back(row->id);
+  return ids;
+}
+
+// Sorted once.
+template <int PageRanks::*Rank>
+std::span<const PageId> Ranked() {
+  static const std::vector<PageId> order = RankedPages(Rank);
+  return order;
+}
 
 }  // namespace
 
@@ -81,34 +117,20 @@ const PageRow* FindRowByCheck(int checkId) {
   return nullptr;
 }
 
-std::vector<PageId> NotificationOrder(std::span<const PageId> first) {
-  std::vector<PageId> order(first.begin(), first.end());
-  for (const PageRow& row : kPageTable) {
-    if (std::find(first.begin(), first.end(), row.id) == first.end()) order.push_back(row.id);
-  }
-  return order;
-}
-
 std::span<const PageId> GenerationOrder() {
-  return kGenerationOrder;
+  return Ranked<&PageRanks::generate>();
 }
 std::span<const PageId> SettingsWriteOrder() {
-  return kWriteOrder;
+  return Ranked<&PageRanks::write>();
 }
 std::span<const PageId> SettingsReadOrder() {
-  return kReadOrder;
+  return Ranked<&PageRanks::read>();
 }
 std::span<const PageId> FunctionBoxOrder() {
-  return kBoxOrder;
+  return Ranked<&PageRanks::box>();
 }
 std::span<const PageId> FunctionReplayOrder() {
-  return kReplayOrder;
-}
-std::span<const PageId> CrystalListenersFirst() {
-  return kCrystalFirst;
-}
-std::span<const PageId> DeviceListenersFirst() {
-  return kDeviceFirst;
+  return Ranked<&PageRanks::replay>();
 }
 
 }  // namespace megainit

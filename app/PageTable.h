@@ -1,12 +1,15 @@
 // Every page of the main window, one row a page: what the tab control, the
-// function-select page, source generation and settings files need to know of it.
-// Adding a page is its folder under peripherals/ and its factory in its row.
+// function-select page, source generation, settings files and the window need to know
+// of it. Adding a page is its folder under peripherals/, its
+// PageId and its row (docs/architecture.md has the recipe).
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +39,16 @@ inline constexpr int kNoMakeField = -1;
 
 using PageFactory = std::unique_ptr<Page> (*)(Prompter&);
 
+// Where the page stands in the orders that are not the table's own, lowest first; 0 for
+// a page not in that order. The generated source and the settings file depend on them.
+struct PageRanks {
+  int generate;  // its fragment in the source and its call line in init_devices
+  int write;     // its record in a settings file as it is written
+  int read;      // and as it is read (messages about records come in this order)
+  int box;       // its box among the function-select page's controls
+  int replay;    // the box's click replayed when the "make" record is set (the tab order)
+};
+
 struct PageRow {
   PageId id;
   const char* title;  // the tab title
@@ -45,6 +58,8 @@ struct PageRow {
   int makeField;            // the MakeSettings field of that box, kNoMakeField for none
   const char* settingsKey;  // key of the page's record in a settings file, nullptr for none
   PageFactory factory;      // nullptr: a page the main window makes itself
+  const char* form;         // the window's form for it (gui/pages/<form>.ui), nullptr: none
+  PageRanks ranks;
 };
 
 // In registration order (the order of PageId).
@@ -54,23 +69,12 @@ const PageRow& RowOf(PageId id);
 const PageRow* FindRowByTitle(std::string_view title);
 const PageRow* FindRowByCheck(int checkId);
 
-// Orders that are not the table's own.
-// The fragments in the source and their call lines in init_devices.
+// The orders of the rows' ranks: the pages ranked in each, lowest rank first.
 std::span<const PageId> GenerationOrder();
-// The page records in a settings file as they are written, and as they are read
-// ("cmp" after "twi" and "usart").
 std::span<const PageId> SettingsWriteOrder();
 std::span<const PageId> SettingsReadOrder();
-// The function-select boxes in the page's control order, and the order in which it
-// replays their clicks when a record is set.
 std::span<const PageId> FunctionBoxOrder();
 std::span<const PageId> FunctionReplayOrder();
-// Who hears of a crystal or device change first, in this order; every other page is
-// told afterwards, in table order.
-std::span<const PageId> CrystalListenersFirst();
-std::span<const PageId> DeviceListenersFirst();
-// Every page, those named first in their order, then the others in table order.
-std::vector<PageId> NotificationOrder(std::span<const PageId> first);
 
 template <class P>
 std::unique_ptr<Page> MakePage(Prompter& prompter) {
