@@ -1,6 +1,6 @@
 // Every page of the main window, one row a page: what the tab control, the
-// function-select page, source generation, settings files and the window need to know
-// of it. Adding a page is its folder under peripherals/, its
+// function-select page, source generation, settings files, the configuration check and
+// the window need to know of it. Adding a page is its folder under peripherals/, its
 // PageId and its row (docs/architecture.md has the recipe).
 #pragma once
 
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Page.h"
+#include "core/PinUse.h"
 
 namespace megainit {
 
@@ -38,6 +39,9 @@ inline constexpr std::size_t kPageCount = 14;
 inline constexpr int kNoMakeField = -1;
 
 using PageFactory = std::unique_ptr<Page> (*)(Prompter&);
+// What the page's record (in file form) asks of the device's pins.
+using PagePinUses = std::vector<PinUse> (*)(std::span<const std::uint8_t> record,
+                                            const std::string& device);
 
 // Where the page stands in the orders that are not the table's own, lowest first; 0 for
 // a page not in that order. The generated source and the settings file depend on them.
@@ -47,6 +51,7 @@ struct PageRanks {
   int read;      // and as it is read (messages about records come in this order)
   int box;       // its box among the function-select page's controls
   int replay;    // the box's click replayed when the "make" record is set (the tab order)
+  int claim;     // its pins as the configuration check holds them against each other
 };
 
 struct PageRow {
@@ -59,6 +64,7 @@ struct PageRow {
   const char* settingsKey;  // key of the page's record in a settings file, nullptr for none
   PageFactory factory;      // nullptr: a page the main window makes itself
   const char* form;         // the window's form for it (gui/pages/<form>.ui), nullptr: none
+  PagePinUses pins;         // nullptr: it uses no pin of its own
   PageRanks ranks;
 };
 
@@ -75,10 +81,17 @@ std::span<const PageId> SettingsWriteOrder();
 std::span<const PageId> SettingsReadOrder();
 std::span<const PageId> FunctionBoxOrder();
 std::span<const PageId> FunctionReplayOrder();
+std::span<const PageId> PinClaimOrder();
 
 template <class P>
 std::unique_ptr<Page> MakePage(Prompter& prompter) {
   return std::make_unique<P>(prompter);
+}
+
+// A page folder's functions of its typed settings, taking the record in file form.
+template <class Settings, std::vector<PinUse> (*Uses)(const Settings&, const std::string&)>
+std::vector<PinUse> PinUsesOf(std::span<const std::uint8_t> record, const std::string& device) {
+  return Uses(Settings::Unpack(record), device);
 }
 
 }  // namespace megainit

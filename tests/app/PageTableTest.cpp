@@ -39,11 +39,13 @@ TEST(PageTableTest, RowsAreInIdOrderWithUniqueTitlesChecksFieldsAndKeys) {
 }
 
 // Each order names every page that has a function-select box exactly once, each by a
-// rank of its own (two equal ranks would leave the order to the table).
+// rank of its own (two equal ranks would leave the order to the table). The check holds
+// the pins of exactly the pages that use pins of their own.
 TEST(PageTableTest, EveryOrderListsEachPeripheralPageOnce) {
-  std::multiset<PageId> peripherals;
+  std::multiset<PageId> peripherals, pinUsers;
   for (const PageRow& row : kPageTable) {
     if (row.checkId != 0) peripherals.insert(row.id);
+    if (row.pins != nullptr) pinUsers.insert(row.id);
   }
   struct Order {
     const char* name;
@@ -56,7 +58,8 @@ TEST(PageTableTest, EveryOrderListsEachPeripheralPageOnce) {
         Order{"write", SettingsWriteOrder(), &PageRanks::write, peripherals},
         Order{"read", SettingsReadOrder(), &PageRanks::read, peripherals},
         Order{"boxes", FunctionBoxOrder(), &PageRanks::box, peripherals},
-        Order{"replay", FunctionReplayOrder(), &PageRanks::replay, peripherals}}) {
+        Order{"replay", FunctionReplayOrder(), &PageRanks::replay, peripherals},
+        Order{"claims", PinClaimOrder(), &PageRanks::claim, pinUsers}}) {
     EXPECT_EQ(std::multiset<PageId>(order.ids.begin(), order.ids.end()), order.pages) << order.name;
     std::set<int> ranks;
     for (PageId id : order.ids) ranks.insert(RowOf(id).ranks.*order.rank);
