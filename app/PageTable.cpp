@@ -12,14 +12,19 @@
 #include "peripherals/port/PortPage.h"
 #include "peripherals/spi/SpiPage.h"
 #include "peripherals/spi/SpiPins.h"
+#include "peripherals/timer0/Timer0Figures.h"
 #include "peripherals/timer0/Timer0Page.h"
 #include "peripherals/timer0/Timer0Pins.h"
+#include "peripherals/timer1/Timer1Figures.h"
 #include "peripherals/timer1/Timer1Page.h"
 #include "peripherals/timer1/Timer1Pins.h"
+#include "peripherals/timer2/Timer2Figures.h"
 #include "peripherals/timer2/Timer2Page.h"
 #include "peripherals/timer2/Timer2Pins.h"
+#include "peripherals/twi/TwiFigures.h"
 #include "peripherals/twi/TwiPage.h"
 #include "peripherals/twi/TwiPins.h"
+#include "peripherals/usart/UsartFigures.h"
 #include "peripherals/usart/UsartPage.h"
 #include "peripherals/usart/UsartPins.h"
 #include "peripherals/watchdog/WatchdogPage.h"
@@ -32,49 +37,49 @@ using F = MakeSettings::Field;
 // clang-format off
 const std::array<PageRow, kPageCount> kPageTable{{
 //  id               title            template check  box label        MakeSettings field  key      factory
-//  form pins
+//  form               pins                                      figures
 //  ranks: generate write read box replay claim
     {P::kFunction,   "功能选择",      136, 0,    nullptr,         kNoMakeField,    nullptr, nullptr,
-     "FunctionPage", nullptr,
+     "FunctionPage",   nullptr,                                  nullptr,
      {0, 0, 0, 0, 0, 0}},
     {P::kAdc,        "ADC",           129, 1006, "ADC",           F::kAdc,         "adc",   MakePage<AdcPage>,
-     "AdcPage", PinUsesOf<AdcSettings, AdcPinUses>,
+     "AdcPage",        PinUsesOf<AdcSettings, AdcPinUses>,       nullptr,
      {50, 10, 10, 60, 10, 50}},
     {P::kSpi,        "SPI",           131, 1007, "SPI",           F::kSpi,         "spi",   MakePage<SpiPage>,
-     "SpiPage", PinUsesOf<SpiSettings, SpiPinUses>,
+     "SpiPage",        PinUsesOf<SpiSettings, SpiPinUses>,       nullptr,
      {70, 40, 40, 70, 20, 80}},
     {P::kTimer0,     "Timer0",        143, 1029, "Timer0",        F::kTimer0,      "t0",    MakePage<Timer0Page>,
-     "Timer0Page", PinUsesOf<Timer0Settings, Timer0PinUses>,
+     "Timer0Page",     PinUsesOf<Timer0Settings, Timer0PinUses>, FiguresOf<Timer0Settings, Timer0Figures>,
      {20, 50, 50, 30, 30, 10}},
     {P::kTimer1,     "Timer1",        144, 1040, "Timer1",        F::kTimer1,      "t1",    MakePage<Timer1Page>,
-     "Timer1Page", PinUsesOf<Timer1Settings, Timer1PinUses>,
+     "Timer1Page",     PinUsesOf<Timer1Settings, Timer1PinUses>, FiguresOf<Timer1Settings, Timer1Figures>,
      {30, 60, 60, 40, 40, 20}},
     {P::kTimer2,     "Timer2",        145, 1041, "Timer2",        F::kTimer2,      "t2",    MakePage<Timer2Page>,
-     "Timer2Page", PinUsesOf<Timer2Settings, Timer2PinUses>,
+     "Timer2Page",     PinUsesOf<Timer2Settings, Timer2PinUses>, FiguresOf<Timer2Settings, Timer2Figures>,
      {40, 70, 70, 50, 50, 30}},
     {P::kPort,       "PORT",          149, 1030, "Port",          F::kPort,        "port",  MakePage<PortPage>,
-     "PortPage", nullptr,
+     "PortPage",       nullptr,                                  nullptr,
      {10, 30, 30, 10, 60, 0}},
     {P::kExtInt,     "外中断",        150, 1009, "外中断",        F::kExtInt,      "int",   MakePage<ExtIntPage>,
-     "ExtIntPage", PinUsesOf<ExtIntSettings, ExtIntPinUses>,
+     "ExtIntPage",     PinUsesOf<ExtIntSettings, ExtIntPinUses>, nullptr,
      {100, 20, 20, 20, 70, 40}},
     {P::kPin,        "引脚图",        153, 0,    nullptr,         kNoMakeField,    nullptr, nullptr,
-     nullptr, nullptr,
+     nullptr,          nullptr,                                  nullptr,
      {0, 0, 0, 0, 0, 0}},
     {P::kWatchdog,   "看门狗与E2ROM", 154, 1011, "看门狗与E2ROM", F::kWatchdog,    "dog",   MakePage<WatchdogPage>,
-     "WatchdogPage", nullptr,
+     "WatchdogPage",   nullptr,                                  nullptr,
      {110, 80, 80, 110, 80, 0}},
     {P::kComparator, "模拟比较器",    156, 1012, "模拟比较器",    F::kComparator,  "cmp",   MakePage<ComparatorPage>,
-     "ComparatorPage", PinUsesOf<ComparatorSettings, ComparatorPinUses>,
+     "ComparatorPage", PinUsesOf<ComparatorSettings, ComparatorPinUses>, nullptr,
      {60, 90, 110, 90, 90, 60}},
     {P::kUsart,      "串口通信",      164, 1010, "串口通信",      F::kUsart,       "usart", MakePage<UsartPage>,
-     "UsartPage", PinUsesOf<UsartSettings, UsartPinUses>,
+     "UsartPage",      PinUsesOf<UsartSettings, UsartPinUses>,   FiguresOf<UsartSettings, UsartFigures>,
      {90, 110, 100, 100, 110, 90}},
     {P::kTwi,        "TWI",           163, 1013, "TWI",           F::kTwi,         "twi",   MakePage<TwiPage>,
-     "TwiPage", PinUsesOf<TwiSettings, TwiPinUses>,
+     "TwiPage",        PinUsesOf<TwiSettings, TwiPinUses>,       FiguresOf<TwiSettings, TwiFigures>,
      {80, 100, 90, 80, 100, 70}},
     {P::kCode,       "代码浏览",      132, 0,    nullptr,         kNoMakeField,    nullptr, nullptr,
-     nullptr, nullptr,
+     nullptr,          nullptr,                                  nullptr,
      {0, 0, 0, 0, 0, 0}},
 }};
 // clang-format on

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Page.h"
+#include "core/PageFigure.h"
 #include "core/PinUse.h"
 
 namespace megainit {
@@ -39,9 +40,12 @@ inline constexpr std::size_t kPageCount = 14;
 inline constexpr int kNoMakeField = -1;
 
 using PageFactory = std::unique_ptr<Page> (*)(Prompter&);
-// What the page's record (in file form) asks of the device's pins.
+// What the page's record (in file form) asks of the device's pins, and the figures it
+// gives with a crystal (MHz) on a device.
 using PagePinUses = std::vector<PinUse> (*)(std::span<const std::uint8_t> record,
                                             const std::string& device);
+using PageFigures = std::vector<PageFigure> (*)(std::span<const std::uint8_t> record,
+                                                double crystalMhz, const std::string& device);
 
 // Where the page stands in the orders that are not the table's own, lowest first; 0 for
 // a page not in that order. The generated source and the settings file depend on them.
@@ -65,6 +69,7 @@ struct PageRow {
   PageFactory factory;      // nullptr: a page the main window makes itself
   const char* form;         // the window's form for it (gui/pages/<form>.ui), nullptr: none
   PagePinUses pins;         // nullptr: it uses no pin of its own
+  PageFigures figures;      // nullptr: it derives no figure the check judges
   PageRanks ranks;
 };
 
@@ -92,6 +97,12 @@ std::unique_ptr<Page> MakePage(Prompter& prompter) {
 template <class Settings, std::vector<PinUse> (*Uses)(const Settings&, const std::string&)>
 std::vector<PinUse> PinUsesOf(std::span<const std::uint8_t> record, const std::string& device) {
   return Uses(Settings::Unpack(record), device);
+}
+template <class Settings,
+          std::vector<PageFigure> (*Figures)(const Settings&, double, const std::string&)>
+std::vector<PageFigure> FiguresOf(std::span<const std::uint8_t> record, double crystalMhz,
+                                  const std::string& device) {
+  return Figures(Settings::Unpack(record), crystalMhz, device);
 }
 
 }  // namespace megainit
