@@ -127,8 +127,9 @@ void MainDialog::OnCrystalSelected() {
   // Before the pages are created a change reaches every page as it is.
   if (!pagesCreated_) BuildAllPages();
   double mhz = CrystalMhz();
-  for (PageId id : NotificationOrder(CrystalListenersFirst())) {
-    if (IsPageBuilt(id)) page(id).OnCrystalChanged(mhz);
+  // In table order: no page hears of another, so the order is no page's concern.
+  for (const PageRow& row : kPageTable) {
+    if (IsPageBuilt(row.id)) page(row.id).OnCrystalChanged(mhz);
   }
   missed_.AddCrystal(mhz);
   KeepHistoryShort();
@@ -137,8 +138,8 @@ void MainDialog::OnCrystalSelected() {
 void MainDialog::OnDeviceSelected() {
   if (!pagesCreated_) BuildAllPages();
   currentDevice_ = &DeviceOf(SelectedText(kDeviceList));
-  for (PageId id : NotificationOrder(DeviceListenersFirst())) {
-    if (IsPageBuilt(id)) page(id).OnDeviceChanged(*currentDevice_);
+  for (const PageRow& row : kPageTable) {
+    if (IsPageBuilt(row.id)) page(row.id).OnDeviceChanged(*currentDevice_);
   }
   missed_.AddDevice(*currentDevice_);
   KeepHistoryShort();

@@ -9,6 +9,7 @@
 #include "core/Format.h"
 #include "peripherals/timer1/ModeDescription.h"
 #include "peripherals/timer1/Timer1Code.h"
+#include "peripherals/timer1/Timer1Figures.h"
 #include "peripherals/timer1/Timer1Texts.h"
 #include "peripherals/timer8/CountSearch.h"
 
@@ -40,7 +41,6 @@ const std::vector<std::string> kClockItems{
     "时钟由T1引脚输入,上升沿触发"};
 const std::vector<std::string> kUnitItems(std::begin(timer1::kUnitNames),
                                           std::end(timer1::kUnitNames));
-constexpr std::array<int, 6> kDividers{0, 1, 8, 64, 256, 1024};
 
 constexpr const char* kStoppedText = "定时器停止工作";
 constexpr const char* kTopUsedText = "A被用来作TOP值了\r";
@@ -195,7 +195,7 @@ void Timer1Page::OnClockSourceChanged() {
   clockSource_ = Selection(kClockList);
   std::string info;
   if (HasPrescaledClock()) {
-    divider_ = kDividers[static_cast<std::size_t>(clockSource_)];
+    divider_ = kTimer1Dividers[static_cast<std::size_t>(clockSource_)];
     info = timer1::DescribeMode(clock(), mode_);
   } else if (HasPinClock()) {
     info = "\r由T1引脚输入的频率决定";
