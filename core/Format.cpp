@@ -2,11 +2,13 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <system_error>
 #include <vector>
@@ -120,10 +122,10 @@ bool ParseSpec(const char*& p, Spec& spec) {
       break;
     }
   }
-  for (; IsDigit(*p); ++p) spec.width = spec.width * 10 + (*p - '0');
+  for (; IsDigit(*p); ++p) spec.width = std::min(spec.width * 10 + (*p - '0'), 1000);
   if (*p == '.') {
     spec.precision = 0;
-    for (++p; IsDigit(*p); ++p) spec.precision = spec.precision * 10 + (*p - '0');
+    for (++p; IsDigit(*p); ++p) spec.precision = std::min(spec.precision * 10 + (*p - '0'), 1000);
   }
   spec.conversion = *p++;
   if (spec.width > 64 || spec.precision > 64) return false;
@@ -167,12 +169,14 @@ void AppendPadded(std::string& out, std::string_view text, const Spec& spec) {
 // the C locale. False, with out unfinished, when a conversion needs snprintf.
 bool FormatCommonSpecs(std::string& out, const char* fmt, va_list args) {
   char number[400];  // the widest "%.64f" of a double
-  for (const char* p = fmt; *p != '\0';) {
-    const char* literal = p;
-    while (*p != '\0' && *p != '%') ++p;
-    out.append(literal, static_cast<std::size_t>(p - literal));
-    if (*p == '\0') break;
-    ++p;
+  for (const char* p = fmt;;) {
+    const char* percent = std::strchr(p, '%');
+    if (percent == nullptr) {
+      out.append(p);
+      break;
+    }
+    out.append(p, static_cast<std::size_t>(percent - p));
+    p = percent + 1;
     Spec spec;
     if (!ParseSpec(p, spec)) return false;
     char* end = number;
@@ -199,7 +203,9 @@ bool FormatCommonSpecs(std::string& out, const char* fmt, va_list args) {
       case 'X':
         end = std::to_chars(number, std::end(number), va_arg(args, unsigned), 16).ptr;
         if (spec.conversion == 'X') {
-          for (char* q = number; q != end; ++q) *q = static_cast<char>(std::toupper(*q));
+          for (char* q = number; q != end; ++q) {
+            if (*q >= 'a') *q = static_cast<char>(*q - 'a' + 'A');
+          }
         }
         break;
       default: {
