@@ -1,20 +1,35 @@
 #!/usr/bin/env python3
 """Times whole megainit-cli processes in alternating pairs: `generate FILE` against
 `generate --help`, for each settings file named. Prints the median of each and their
-ratio (the start-up the window model adds over parsing the command line).
+ratio (the start-up the window model adds over parsing the command line), for the
+wall-clock time and for the CPU time (user + system) of the process, which the other
+work on a busy machine disturbs less.
 
   bench/cli_start_ratio.py [--pairs N] CLI FILE...
 """
 import argparse
+import os
 import statistics
 import subprocess
 import time
 
 
 def run_once(command):
+    """Wall-clock and CPU time of one process, in microseconds."""
     start = time.perf_counter_ns()
-    subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
-    return time.perf_counter_ns() - start
+    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, _, usage = os.wait4(process.pid, 0)
+    wall = (time.perf_counter_ns() - start) / 1000
+    process.returncode = 0  # reaped above
+    return wall, (usage.ru_utime + usage.ru_stime) * 1e6
+
+
+def report(name, helps, generates):
+    help_median = statistics.median(helps)
+    generate_median = statistics.median(generates)
+    pairs = statistics.median(g / h for g, h in zip(generates, helps) if h > 0)
+    return (f"{name} --help {help_median:.0f} us, generate {generate_median:.0f} us, "
+            f"ratio {generate_median / help_median:.3f} (median of pairs {pairs:.3f})")
 
 
 def main():
@@ -37,11 +52,9 @@ def main():
             else:
                 generates.append(run_once(generate_command))
                 helps.append(run_once(help_command))
-        help_us = statistics.median(helps) / 1000
-        generate_us = statistics.median(generates) / 1000
-        pair_ratio = statistics.median(g / h for g, h in zip(generates, helps))
-        print(f"{file}: --help {help_us:.0f} us, generate {generate_us:.0f} us, "
-              f"ratio {generate_us / help_us:.3f} (median of pairs {pair_ratio:.3f})")
+        print(f"{file}:")
+        print("  " + report("wall", [h[0] for h in helps], [g[0] for g in generates]))
+        print("  " + report("cpu ", [h[1] for h in helps], [g[1] for g in generates]))
 
 
 if __name__ == "__main__":
