@@ -169,6 +169,10 @@ void AppendPadded(std::string& out, std::string_view text, const Spec& spec) {
 // the C locale. False, with out unfinished, when a conversion needs snprintf.
 bool FormatCommonSpecs(std::string& out, const char* fmt, va_list args) {
   char number[400];  // the widest "%.64f" of a double
+  // A text about as long as its format, grown once: a page's lines are longer than a
+  // string holds without allocating, and growing by doubling would copy them again.
+  std::size_t formatSize = std::strlen(fmt);
+  if (formatSize > out.capacity()) out.reserve(formatSize + 16);
   for (const char* p = fmt;;) {
     const char* percent = std::strchr(p, '%');
     if (percent == nullptr) {
