@@ -26,9 +26,20 @@ const char* ControlKindName(ControlKind kind) {
   return "?";
 }
 
+namespace {
+
+constexpr std::size_t kTypicalControls = 24;
+
+}  // namespace
+
 Control& Dialog::Add(int id, ControlKind kind) {
   if (Has(id)) throw std::logic_error("duplicate control id " + std::to_string(id));
-  if (slots_.empty()) firstId_ = id;
+  if (slots_.empty()) {
+    firstId_ = id;
+    // A page holds tens of controls: room for them at once, not after five moves.
+    controls_.reserve(kTypicalControls);
+    handlers_.reserve(kTypicalControls);
+  }
   if (id < firstId_) {
     slots_.insert(slots_.begin(), static_cast<std::size_t>(std::int64_t{firstId_} - id), 0);
     firstId_ = id;
