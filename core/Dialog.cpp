@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
@@ -26,9 +27,27 @@ const char* ControlKindName(ControlKind kind) {
   return "?";
 }
 
+namespace {
+
+constexpr std::size_t kTypicalControls = 24;
+
+}  // namespace
+
 Control& Dialog::Add(int id, ControlKind kind) {
-  if (index_.count(id) != 0) throw std::logic_error("duplicate control id " + std::to_string(id));
-  index_[id] = controls_.size();
+  if (Has(id)) throw std::logic_error("duplicate control id " + std::to_string(id));
+  if (slots_.empty()) {
+    firstId_ = id;
+    // A page holds tens of controls: room for them at once, not after five moves.
+    controls_.reserve(kTypicalControls);
+    handlers_.reserve(kTypicalControls);
+  }
+  if (id < firstId_) {
+    slots_.insert(slots_.begin(), static_cast<std::size_t>(std::int64_t{firstId_} - id), 0);
+    firstId_ = id;
+  }
+  auto offset = static_cast<std::size_t>(std::int64_t{id} - firstId_);
+  if (offset >= slots_.size()) slots_.resize(offset + 1, 0);
+  slots_[offset] = controls_.size() + 1;
   controls_.push_back(Control{});
   handlers_.emplace_back();
   Control& c = controls_.back();
@@ -78,10 +97,24 @@ Control& Dialog::AddLabel(int id, std::string text) {
 }
 
 // A missing id is a programming error in a page, never a user's doing.
+std::size_t Dialog::FindIndex(int id) const {
+  std::int64_t offset = std::int64_t{id} - firstId_;
+  if (offset < 0 || offset >= static_cast<std::int64_t>(slots_.size())) return kNoIndex;
+  return slots_[static_cast<std::size_t>(offset)] - 1;  // an empty slot gives kNoIndex
+}
+
+std::size_t Dialog::IndexOf(int id) const {
+  std::size_t at = FindIndex(id);
+  if (at == kNoIndex) throw std::logic_error("no control " + std::to_string(id));
+  return at;
+}
+
+bool Dialog::Has(int id) const {
+  return FindIndex(id) != kNoIndex;
+}
+
 const Control& Dialog::Get(int id) const {
-  auto it = index_.find(id);
-  if (it == index_.end()) throw std::logic_error("no control " + std::to_string(id));
-  return controls_[it->second];
+  return controls_[IndexOf(id)];
 }
 
 Control& Dialog::Mutable(int id) {
@@ -89,8 +122,7 @@ Control& Dialog::Mutable(int id) {
 }
 
 Dialog::Handlers& Dialog::Slot(int id) {
-  Mutable(id);
-  return handlers_[index_.at(id)];
+  return handlers_[IndexOf(id)];
 }
 
 void Dialog::SetItems(int id, std::vector<std::string> items) {
@@ -148,7 +180,7 @@ void Dialog::SetText(int id, std::string text) {
   c.text = std::move(text);
   if (c.kind == ControlKind::ListBox && c.editable) SelectItemOfText(c);
   if (c.kind != ControlKind::Edit) return;
-  std::size_t at = index_.at(id);
+  std::size_t at = IndexOf(id);
   if (!batches_.empty() && !batches_.back().running) {
     std::vector<std::size_t>& changed = batches_.back().changed;
     auto place = std::lower_bound(changed.begin(), changed.end(), at);
@@ -203,7 +235,7 @@ void Dialog::SetPos(int id, int position) {
 void Dialog::UserSelect(int id, int index) {
   if (!IsEnabled(id)) return;
   Select(id, index);
-  Handler handler = handlers_[index_.at(id)].select;
+  Handler handler = handlers_[IndexOf(id)].select;
   Fire(handler);
 }
 
@@ -222,7 +254,7 @@ void Dialog::UserClick(int id) {
       c.checked = !c.checked;
     }
   }
-  Handler handler = handlers_[index_.at(id)].click;
+  Handler handler = handlers_[IndexOf(id)].click;
   Fire(handler);
 }
 
@@ -234,7 +266,7 @@ void Dialog::UserType(int id, std::string text) {
     if (c.text == text) return;
     c.text = std::move(text);
     SelectItemOfText(c);
-    Handler handler = handlers_[index_.at(id)].change;
+    Handler handler = handlers_[IndexOf(id)].change;
     Fire(handler);
     return;
   }
@@ -247,7 +279,7 @@ void Dialog::UserType(int id, std::string text) {
 void Dialog::UserSlide(int id, int position) {
   if (!IsEnabled(id)) return;
   SetPos(id, position);
-  Handler handler = handlers_[index_.at(id)].slide;
+  Handler handler = handlers_[IndexOf(id)].slide;
   Fire(handler);
 }
 

@@ -23,7 +23,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/Control.h"
@@ -139,7 +139,7 @@ class Dialog {
   };
 
   const std::vector<Control>& Controls() const { return controls_; }
-  bool Has(int id) const { return index_.count(id) != 0; }
+  bool Has(int id) const;
   const Control& Get(int id) const;
   Prompter& prompter() { return *prompter_; }
   // Where the messages of what follows go (the command line hears a page's complaints
@@ -152,6 +152,10 @@ class Dialog {
   };
 
   Control& Add(int id, ControlKind kind);
+  // The position of control id in controls_: kNoIndex for none; IndexOf throws then.
+  static constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
+  std::size_t FindIndex(int id) const;
+  std::size_t IndexOf(int id) const;
   Control& Mutable(int id);
   Handlers& Slot(int id);
   static void Fire(const Handler& handler) {
@@ -164,7 +168,11 @@ class Dialog {
   Prompter* prompter_;
   std::vector<Control> controls_;
   std::vector<Handlers> handlers_;
-  std::unordered_map<int, std::size_t> index_;
+  // Each control's position in controls_ plus one, at its id - firstId_ (0: no control of
+  // that id). A dialog's ids are a few hundred numbers in a row, so the table is small,
+  // and reading it is cheaper than hashing.
+  int firstId_ = 0;
+  std::vector<std::size_t> slots_;
 
   // The open batches, innermost last. While a batch writes, its list collects the
   // control indices of the edits whose text changed, in control order; once its

@@ -3,10 +3,35 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
 #include "support/RecordingPrompter.h"
 
 namespace megainit {
 namespace {
+
+// Controls are found by id whatever order and spread their ids come in; an id no control
+// has, or one added twice, is a programming error.
+TEST(DialogIdsTest, ControlsAreFoundByAnyId) {
+  test::RecordingPrompter prompter;
+  Dialog d{prompter};
+  const int ids[] = {1005, 1001, 1300, -7, 1002, 65535};
+  for (int id : ids) d.AddLabel(id, std::to_string(id));
+  for (int id : ids) {
+    ASSERT_TRUE(d.Has(id)) << id;
+    EXPECT_EQ(d.Get(id).id, id);
+    EXPECT_EQ(d.Text(id), std::to_string(id));
+  }
+  for (int id : {1000, 1003, 1299, 1301, -8, -6, 0, 65536, INT_MIN, INT_MAX}) {
+    EXPECT_FALSE(d.Has(id)) << id;
+    EXPECT_THROW(d.Get(id), std::logic_error) << id;
+  }
+  EXPECT_THROW(d.AddEdit(1300), std::logic_error);
+  EXPECT_EQ(d.Controls().size(), std::size(ids));
+}
 
 class DialogTest : public ::testing::Test {
  protected:
