@@ -2,6 +2,7 @@
 // have a tab, and which page is displayed.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ class PageTab {
   };
 
   void SetSink(PageMsgSink* sink) { sink_ = sink; }
+  // Runs just before a double-click closes a tab (the undo history begins a step there).
+  void BeforeUserClose(std::function<void()> hook) { beforeUserClose_ = std::move(hook); }
 
   bool AddPage(std::string title, Page* page, int templateId, int checkId);
   void CreatePages();
@@ -72,6 +75,7 @@ class PageTab {
   Page* displayed_ = nullptr;
   bool visible_ = true;
   PageMsgSink* sink_ = nullptr;
+  std::function<void()> beforeUserClose_;
 };
 
 }  // namespace megainit
