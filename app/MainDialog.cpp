@@ -265,7 +265,7 @@ void MainDialog::OpenSettingsFile(const std::string& path) {
 // Only a file that held settings names the configuration and joins the recent list.
 void MainDialog::LoadChosenFile(CPathDialog& dialog) {
   const std::string path = dialog.ChosenPath();
-  if (undo_) undo_->BeginStep(/*everyPage=*/true);
+  UndoHistory::LoadStep step(undo_.get());
   LoadReport report = LoadSettingsFromDialog(*this, path);
   if (report.fileRead && report.notSettings == LoadReport::NotSettings::kNo) {
     settingsPath_ = path;

@@ -48,9 +48,26 @@ class UndoHistory : public UserActionListener {
   std::size_t Settle();
   std::size_t RedoableSteps() const { return steps_.size() - position_; }
 
-  // A step the program begins itself: a load of a settings file (it reaches every page)
-  // or a tab closed by a double-click.
+  // A step the program begins itself: a tab closed by a double-click, or (everyPage) a
+  // load of a settings file.
   void BeginStep(bool everyPage);
+  // A load as one step: the user actions it takes while it lasts are part of it.
+  class LoadStep {
+   public:
+    explicit LoadStep(UndoHistory* history) : history_(history) {
+      if (history_ == nullptr) return;
+      history_->BeginStep(/*everyPage=*/true);
+      ++history_->depth_;
+    }
+    ~LoadStep() {
+      if (history_ != nullptr) --history_->depth_;
+    }
+    LoadStep(const LoadStep&) = delete;
+    LoadStep& operator=(const LoadStep&) = delete;
+
+   private:
+    UndoHistory* history_;
+  };
 
   void UserActionBegins(Dialog& dialog, int id, UserActionKind kind) override;
   void UserActionEnds() override { --depth_; }
