@@ -25,6 +25,7 @@
 #include "app/PageTab.h"
 #include "app/PageTable.h"
 #include "core/Dialog.h"
+#include "core/Prompter.h"
 
 namespace megainit {
 
@@ -107,11 +108,7 @@ class UndoHistory : public UserActionListener {
   void Apply(const Step& step, bool before);
 
   MainDialog& main_;
-  class QuietPrompter : public Prompter {
-   public:
-    void ShowMessage(const std::string&, const std::string&) override {}
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
-  } quiet_;
+  SilentPrompter quiet_;                 // the kept pages' (they never act)
   std::array<Kept, kDialogCount> kept_;  // every dialog as at the last look
   std::string keptDevice_;
   std::optional<PageTab> keptTab_;

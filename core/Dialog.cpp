@@ -213,9 +213,10 @@ void Dialog::RestoreControl(const Control& state) {
 }
 
 void Dialog::ReleaseControls() {
-  controls_ = {};
-  handlers_ = {};
-  index_ = {};
+  // Swapped with empty ones: assigning {} would keep the storage.
+  std::vector<Control>().swap(controls_);
+  std::vector<Handlers>().swap(handlers_);
+  std::unordered_map<int, std::size_t>().swap(index_);
 }
 
 void Dialog::UserSelect(int id, int index) {
