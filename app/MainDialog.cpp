@@ -7,7 +7,7 @@
 #include "codegen/SourceAssembler.h"
 #include "codegen/UserCode.h"
 #include "core/Format.h"
-#include "settings/ConfigDirectory.h"
+#include "platform/ConfigDirectory.h"
 #include "settings/RecentFileList.h"
 
 namespace megainit {
@@ -53,9 +53,9 @@ MainDialog::~MainDialog() = default;
 
 void MainDialog::Initialize() {
   function_->SetMainWindow(this);
-  tab_.SetSink(this);
+  tab_.SetOwner(this);
   for (const PageRow& row : kPageTable) {
-    tab_.AddPage(row.title, pages_[static_cast<std::size_t>(row.id)], row.templateId, row.checkId);
+    tab_.AddPage(row.title, pages_[static_cast<std::size_t>(row.id)], row.checkId);
   }
   tab_.CreatePages();
   pagesCreated_ = true;
@@ -186,25 +186,34 @@ void MainDialog::AskForPorts() {
   if (!prompter().AskYesNo(kPortQuestion, kPortQuestionCaption)) return;
   function_->SetPortBox();
   tab_.SelectTab(0);
-  OnPageMsg(1, PageId::kPort);
+  ShowPageTab(PageId::kPort);
 }
 
-void MainDialog::OnPageMsg(int wParam, PageId id) {
+void MainDialog::ShowPageTab(PageId id) {
   const std::string title = TitleOf(id);
   // A page with a tab is built, so the page a tab displays is always there.
-  if (wParam == 1) page(id);
+  page(id);
   if (loading_) {
-    if (wParam == 0) tab_.HidePage(title);
-    if (wParam == 1) tab_.ShowPage(title);
+    tab_.ShowPage(title);
     return;
   }
   tab_.HidePage(TitleOf(PageId::kCode));
-  int shownAt = 0;
-  if (wParam == 0) tab_.HidePage(title);
-  if (wParam == 1) shownAt = tab_.ShowPage(title);
+  int shownAt = tab_.ShowPage(title);
   tab_.ShowPage(TitleOf(PageId::kCode));
-  if (wParam == 0) tab_.SelectTab(0);
-  if (wParam == 1) tab_.SelectTab(shownAt != 0 ? shownAt : tab_.GetTabCount() - 2);
+  tab_.SelectTab(shownAt != 0 ? shownAt : tab_.GetTabCount() - 2);
+  code_->SetCodeText("");
+}
+
+void MainDialog::HidePageTab(PageId id) {
+  const std::string title = TitleOf(id);
+  if (loading_) {
+    tab_.HidePage(title);
+    return;
+  }
+  tab_.HidePage(TitleOf(PageId::kCode));
+  tab_.HidePage(title);
+  tab_.ShowPage(TitleOf(PageId::kCode));
+  tab_.SelectTab(0);
   code_->SetCodeText("");
 }
 
@@ -220,11 +229,11 @@ void MainDialog::OnTabClosed(int checkId) {
   code_->SetCodeText("");
 }
 
-CPathDialog& MainDialog::FileDialog(std::unique_ptr<CPathDialog>& dialog,
-                                    CPathDialog::Variant variant) {
+PathDialogModel& MainDialog::FileDialog(std::unique_ptr<PathDialogModel>& dialog,
+                                        PathDialogModel::Variant variant) {
   if (!dialog) {
-    dialog = std::make_unique<CPathDialog>(prompter(), variant,
-                                           configDirectory_ / RecentFileList::kFileName);
+    dialog = std::make_unique<PathDialogModel>(prompter(), variant,
+                                               configDirectory_ / RecentFileList::kFileName);
   }
   return *dialog;
 }
@@ -233,12 +242,12 @@ void MainDialog::OnSaveLoadSelected() {
   int item = Selection(kSaveLoadList);
   if (fileDialogHost_ != nullptr && (item == 1 || item == 2)) {
     bool save = item == 1;
-    CPathDialog& dialog = save ? FileDialog(saveDialog_, CPathDialog::Variant::kSave)
-                               : FileDialog(loadDialog_, CPathDialog::Variant::kOpen);
+    PathDialogModel& dialog = save ? FileDialog(saveDialog_, PathDialogModel::Variant::kSave)
+                                   : FileDialog(loadDialog_, PathDialogModel::Variant::kOpen);
     FileDialogHost::Outcome outcome = fileDialogHost_->RunFileDialog(dialog);
-    if (save && dialog.Finish(outcome.result, outcome.fullPath) == CPathDialog::kOk) {
+    if (save && dialog.Finish(outcome.result, outcome.fullPath) == PathDialogModel::kOk) {
       SaveChosenFile(dialog.ChosenPath());
-    } else if (!save && dialog.Choose(outcome.result, outcome.fullPath) == CPathDialog::kOk) {
+    } else if (!save && dialog.Choose(outcome.result, outcome.fullPath) == PathDialogModel::kOk) {
       LoadChosenFile(dialog);
     }
   }
@@ -257,13 +266,13 @@ void MainDialog::SaveChosenFile(const std::string& path) {
 }
 
 void MainDialog::OpenSettingsFile(const std::string& path) {
-  CPathDialog& dialog = FileDialog(loadDialog_, CPathDialog::Variant::kOpen);
+  PathDialogModel& dialog = FileDialog(loadDialog_, PathDialogModel::Variant::kOpen);
   dialog.ChooseFile(path);
   LoadChosenFile(dialog);
 }
 
 // Only a file that held settings names the configuration and joins the recent list.
-void MainDialog::LoadChosenFile(CPathDialog& dialog) {
+void MainDialog::LoadChosenFile(PathDialogModel& dialog) {
   const std::string path = dialog.ChosenPath();
   UndoHistory::LoadStep step(undo_.get());
   LoadReport report = LoadSettingsFromDialog(*this, path);

@@ -26,7 +26,7 @@ struct SourceOptions {
   bool userCodeMarkers = false;  // marker lines around the places users write code
 };
 
-class MainDialog : public Dialog, public PageMsgSink {
+class MainDialog : public Dialog, public PageTabOwner {
  public:
   static constexpr int kCrystalList = 1001;
   static constexpr int kDeviceList = 1002;
@@ -47,10 +47,11 @@ class MainDialog : public Dialog, public PageMsgSink {
   bool IsRunning() const { return running_; }
   bool IsVisible() const { return visible_; }
 
-  void OnPageMsg(int wParam, PageId page) override;
+  void ShowPageTab(PageId page) override;
+  void HidePageTab(PageId page) override;
   void OnTabClosed(int checkId) override;
 
-  // Where "last config.avr" and path.ini live (settings/ConfigDirectory.h); found at
+  // Where "last config.avr" and path.ini live (platform/ConfigDirectory.h); found at
   // initialisation unless set before.
   void SetConfigDirectory(std::filesystem::path directory) {
     configDirectory_ = std::move(directory);
@@ -106,10 +107,11 @@ class MainDialog : public Dialog, public PageMsgSink {
   void AskForPorts();
   void OnSaveLoadSelected();
   void SaveChosenFile(const std::string& path);
-  void LoadChosenFile(CPathDialog& dialog);
+  void LoadChosenFile(PathDialogModel& dialog);
   Page& BuildPage(PageId id);
   void KeepHistoryShort();
-  CPathDialog& FileDialog(std::unique_ptr<CPathDialog>& dialog, CPathDialog::Variant variant);
+  PathDialogModel& FileDialog(std::unique_ptr<PathDialogModel>& dialog,
+                              PathDialogModel::Variant variant);
 
   std::unique_ptr<FunctionPage> function_;
   std::unique_ptr<PinPage> pin_;
@@ -124,8 +126,8 @@ class MainDialog : public Dialog, public PageMsgSink {
   std::filesystem::path configDirectory_;
   FileDialogHost* fileDialogHost_ = nullptr;
   // Created on first use and kept, as the window keeps its two file dialogs.
-  std::unique_ptr<CPathDialog> saveDialog_;
-  std::unique_ptr<CPathDialog> loadDialog_;
+  std::unique_ptr<PathDialogModel> saveDialog_;
+  std::unique_ptr<PathDialogModel> loadDialog_;
   SourceOptions sourceOptions_;
   bool loading_ = false;
   bool running_ = true;

@@ -117,9 +117,9 @@ TEST(PageTabRegistryTest, RefusesThe31stPageAndIgnoresUnknownTitles) {
   for (int i = 0; i < PageTab::kMaxPages; ++i) {
     std::string title = "p";
     title += std::to_string(i);  // "p" + ... trips GCC 12's -Wrestrict when optimised
-    EXPECT_TRUE(tab.AddPage(title, nullptr, 0, 0));
+    EXPECT_TRUE(tab.AddPage(title, nullptr, 0));
   }
-  EXPECT_FALSE(tab.AddPage("one too many", nullptr, 0, 0));
+  EXPECT_FALSE(tab.AddPage("one too many", nullptr, 0));
   tab.CreatePages();
   EXPECT_EQ(tab.ShowPage("nobody"), 0);
   tab.HidePage("nobody");

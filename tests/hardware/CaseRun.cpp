@@ -233,7 +233,7 @@ PreparedCase PrepareCase(const CorpusCase& made, const Headers& headers) {
       job.unchecked.push_back(RowOf(id).title);
       continue;
     }
-    PageView view{bench.dialog.page(id), job.device, header, job.hz};
+    LoadedPage view{bench.dialog.page(id), job.device, header, job.hz};
     std::vector<RegisterClaim> registers = hardware->registers(view);
     job.registers.insert(job.registers.end(), registers.begin(), registers.end());
     if (hardware->timings != nullptr) {
