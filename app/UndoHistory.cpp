@@ -55,7 +55,7 @@ Dialog& UndoHistory::DialogAt(std::size_t at) {
 }
 
 bool UndoHistory::Step::ChangesConfiguration() const {
-  return deviceAfter.has_value() ||
+  return deviceAfter != nullptr ||
          std::any_of(dialogs.begin(), dialogs.end(),
                      [](const DialogChange& d) { return !d.controls.empty(); });
 }
@@ -205,8 +205,8 @@ void UndoHistory::Join(Step& into, Step&& later) {
       found->after = l.after;
     }
   }
-  if (later.deviceAfter) {
-    if (!into.deviceBefore) into.deviceBefore = later.deviceBefore;
+  if (later.deviceAfter != nullptr) {
+    if (into.deviceBefore == nullptr) into.deviceBefore = later.deviceBefore;
     into.deviceAfter = later.deviceAfter;
   }
   if (later.tabAfter) {
@@ -230,9 +230,9 @@ void UndoHistory::Apply(const Step& step, bool before) {
       kept_[d.dialog].members = members;
     }
   }
-  if (const std::optional<std::string>& device = before ? step.deviceBefore : step.deviceAfter) {
-    main_.currentDevice_ = *device;
-    keptDevice_ = *device;
+  if (const Device* device = before ? step.deviceBefore : step.deviceAfter) {
+    main_.currentDevice_ = device;
+    keptDevice_ = device;
   }
   if (const std::optional<PageTab>& tab = before ? step.tabBefore : step.tabAfter) {
     main_.tab() = *tab;

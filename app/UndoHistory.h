@@ -24,6 +24,7 @@
 
 #include "app/PageTab.h"
 #include "app/PageTable.h"
+#include "core/Device.h"
 #include "core/Dialog.h"
 #include "core/Prompter.h"
 
@@ -89,7 +90,8 @@ class UndoHistory : public UserActionListener {
   };
   struct Step {
     std::vector<DialogChange> dialogs;
-    std::optional<std::string> deviceBefore, deviceAfter;
+    const Device* deviceBefore = nullptr;  // both none: the device stayed
+    const Device* deviceAfter = nullptr;
     std::optional<PageTab> tabBefore, tabAfter;
     bool ChangesConfiguration() const;
   };
@@ -110,7 +112,7 @@ class UndoHistory : public UserActionListener {
   MainDialog& main_;
   SilentPrompter quiet_;                 // the kept pages' (they never act)
   std::array<Kept, kDialogCount> kept_;  // every dialog as at the last look
-  std::string keptDevice_;
+  const Device* keptDevice_ = nullptr;
   std::optional<PageTab> keptTab_;
 
   std::vector<Step> steps_;
