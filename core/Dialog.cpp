@@ -232,8 +232,29 @@ void Dialog::SetPos(int id, int position) {
   c.position = position < c.minimum ? c.minimum : position > c.maximum ? c.maximum : position;
 }
 
+Dialog::ActionNotice::ActionNotice(Dialog& dialog, int id, UserActionKind kind)
+    : listener_(dialog.listener_) {
+  if (listener_ != nullptr) listener_->UserActionBegins(dialog, id, kind);
+}
+
+Dialog::ActionNotice::~ActionNotice() {
+  if (listener_ != nullptr) listener_->UserActionEnds();
+}
+
+void Dialog::RestoreControl(const Control& state) {
+  Mutable(state.id) = state;
+}
+
+void Dialog::ReleaseControls() {
+  // Swapped with empty ones: assigning {} would keep the storage.
+  std::vector<Control>().swap(controls_);
+  std::vector<Handlers>().swap(handlers_);
+  std::unordered_map<int, std::size_t>().swap(index_);
+}
+
 void Dialog::UserSelect(int id, int index) {
   if (!IsEnabled(id)) return;
+  ActionNotice notice(*this, id, UserActionKind::kSelect);
   Select(id, index);
   Handler handler = handlers_[IndexOf(id)].select;
   Fire(handler);
@@ -242,6 +263,7 @@ void Dialog::UserSelect(int id, int index) {
 void Dialog::UserClick(int id) {
   Control& c = Mutable(id);
   if (!c.enabled) return;
+  ActionNotice notice(*this, id, UserActionKind::kClick);
   if (c.kind == ControlKind::CheckBox) {
     if (c.radioGroup != 0) {
       for (Control& other : controls_) {
@@ -261,6 +283,7 @@ void Dialog::UserClick(int id) {
 void Dialog::UserType(int id, std::string text) {
   Control& c = Mutable(id);
   if (!c.enabled || c.readOnly) return;
+  ActionNotice notice(*this, id, UserActionKind::kType);
   if (c.kind == ControlKind::ListBox && c.editable) {
     // Only typing into a combo box's edit notifies (the program's writes do not).
     if (c.text == text) return;
@@ -278,6 +301,7 @@ void Dialog::UserType(int id, std::string text) {
 
 void Dialog::UserSlide(int id, int position) {
   if (!IsEnabled(id)) return;
+  ActionNotice notice(*this, id, UserActionKind::kSlide);
   SetPos(id, position);
   Handler handler = handlers_[IndexOf(id)].slide;
   Fire(handler);

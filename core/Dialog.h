@@ -31,6 +31,19 @@
 
 namespace megainit {
 
+class Dialog;
+
+enum class UserActionKind { kSelect, kClick, kType, kSlide };
+
+// Hears every user action a dialog takes (the undo history marks its steps by them),
+// including those its handlers take on other dialogs while it runs.
+class UserActionListener {
+ public:
+  virtual ~UserActionListener() = default;
+  virtual void UserActionBegins(Dialog& dialog, int id, UserActionKind kind) = 0;
+  virtual void UserActionEnds() = 0;
+};
+
 class Dialog {
  public:
   using Handler = std::function<void()>;
@@ -38,7 +51,10 @@ class Dialog {
   explicit Dialog(Prompter& prompter) : prompter_(&prompter) {}
   virtual ~Dialog() = default;
   Dialog(const Dialog&) = delete;
-  Dialog& operator=(const Dialog&) = delete;
+  // Assigning copies nothing of the dialog itself: controls, handlers and prompter stay
+  // its own. A page's assignment so copies only the members its class adds, which is how
+  // the undo history keeps a page's own state beside the controls it keeps itself.
+  Dialog& operator=(const Dialog&) { return *this; }
 
   // Building the dialog (once, in control order).
   Control& AddList(int id, std::vector<std::string> items = {});
@@ -82,6 +98,11 @@ class Dialog {
   void UserClick(int id);
   void UserType(int id, std::string text);
   void UserSlide(int id, int position);
+  void SetUserActionListener(UserActionListener* listener) { listener_ = listener; }
+  // Puts a control back as the undo history kept it (found by its id); no handler runs.
+  void RestoreControl(const Control& state);
+  // For an object kept only for its members (the undo history's): its controls go.
+  void ReleaseControls();
   // True while the handlers of the user's typing into edit id run.
   bool IsUserTyping(int id) const { return typingId_ == id; }
 
@@ -158,6 +179,17 @@ class Dialog {
   std::size_t IndexOf(int id) const;
   Control& Mutable(int id);
   Handlers& Slot(int id);
+  // Tells the listener of a user action the dialog takes, for the action's length.
+  class ActionNotice {
+   public:
+    ActionNotice(Dialog& dialog, int id, UserActionKind kind);
+    ~ActionNotice();
+    ActionNotice(const ActionNotice&) = delete;
+    ActionNotice& operator=(const ActionNotice&) = delete;
+
+   private:
+    UserActionListener* listener_;
+  };
   static void Fire(const Handler& handler) {
     if (handler) handler();
   }
@@ -166,6 +198,7 @@ class Dialog {
   void EndBatch();
 
   Prompter* prompter_;
+  UserActionListener* listener_ = nullptr;
   std::vector<Control> controls_;
   std::vector<Handlers> handlers_;
   // Each control's position in controls_ plus one, at its id - firstId_ (0: no control of
