@@ -74,6 +74,11 @@ void MainDialog::Initialize() {
   Select(kCompilerList, 0);
 }
 
+UndoHistory& MainDialog::StartUndoHistory() {
+  if (!undo_) undo_ = std::make_unique<UndoHistory>(*this);
+  return *undo_;
+}
+
 Page& MainDialog::page(PageId id) {
   Page* built = pages_[static_cast<std::size_t>(id)];
   return built != nullptr ? *built : BuildPage(id);
@@ -127,8 +132,9 @@ void MainDialog::OnCrystalSelected() {
   // Before the pages are created a change reaches every page as it is.
   if (!pagesCreated_) BuildAllPages();
   double mhz = CrystalMhz();
-  for (PageId id : NotificationOrder(CrystalListenersFirst())) {
-    if (IsPageBuilt(id)) page(id).OnCrystalChanged(mhz);
+  // In table order: no page hears of another, so the order is no page's concern.
+  for (const PageRow& row : kPageTable) {
+    if (IsPageBuilt(row.id)) page(row.id).OnCrystalChanged(mhz);
   }
   missed_.AddCrystal(mhz);
   KeepHistoryShort();
@@ -137,8 +143,8 @@ void MainDialog::OnCrystalSelected() {
 void MainDialog::OnDeviceSelected() {
   if (!pagesCreated_) BuildAllPages();
   currentDevice_ = &DeviceOf(SelectedText(kDeviceList));
-  for (PageId id : NotificationOrder(DeviceListenersFirst())) {
-    if (IsPageBuilt(id)) page(id).OnDeviceChanged(*currentDevice_);
+  for (const PageRow& row : kPageTable) {
+    if (IsPageBuilt(row.id)) page(row.id).OnDeviceChanged(*currentDevice_);
   }
   missed_.AddDevice(*currentDevice_);
   KeepHistoryShort();
@@ -273,6 +279,7 @@ void MainDialog::OpenSettingsFile(const std::string& path) {
 // Only a file that held settings names the configuration and joins the recent list.
 void MainDialog::LoadChosenFile(PathDialogModel& dialog) {
   const std::string path = dialog.ChosenPath();
+  UndoHistory::LoadStep step(undo_.get());
   LoadReport report = LoadSettingsFromDialog(*this, path);
   if (report.fileRead && report.notSettings == LoadReport::NotSettings::kNo) {
     settingsPath_ = path;

@@ -1,16 +1,21 @@
 // Every page of the main window, one row a page: what the tab control, the
-// function-select page, source generation and settings files need to know of it.
-// Adding a page is its folder under peripherals/ and its factory in its row.
+// function-select page, source generation, settings files, the configuration check and
+// the window need to know of it. Adding a page is its folder under peripherals/, its
+// PageId and its row (docs/architecture.md has the recipe).
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "core/Device.h"
 #include "core/Page.h"
+#include "core/PageFigure.h"
+#include "core/PinUse.h"
 
 namespace megainit {
 
@@ -35,6 +40,23 @@ inline constexpr std::size_t kPageCount = 14;
 inline constexpr int kNoMakeField = -1;
 
 using PageFactory = std::unique_ptr<Page> (*)(Prompter&);
+// What the page's record (in file form) asks of the device's pins, and the figures it
+// gives with a crystal (MHz) on a device.
+using PagePinUses = std::vector<PinUse> (*)(std::span<const std::uint8_t> record,
+                                            const Device& device);
+using PageFigures = std::vector<PageFigure> (*)(std::span<const std::uint8_t> record,
+                                                double crystalMhz, const Device& device);
+
+// Where the page stands in the orders that are not the table's own, lowest first; 0 for
+// a page not in that order. The generated source and the settings file depend on them.
+struct PageRanks {
+  int generate;  // its fragment in the source and its call line in init_devices
+  int write;     // its record in a settings file as it is written
+  int read;      // and as it is read (messages about records come in this order)
+  int box;       // its box among the function-select page's controls
+  int replay;    // the box's click replayed when the "make" record is set (the tab order)
+  int claim;     // its pins as the configuration check holds them against each other
+};
 
 struct PageRow {
   PageId id;
@@ -44,6 +66,10 @@ struct PageRow {
   int makeField;            // the MakeSettings field of that box, kNoMakeField for none
   const char* settingsKey;  // key of the page's record in a settings file, nullptr for none
   PageFactory factory;      // nullptr: a page the main window makes itself
+  const char* form;         // the window's form for it (gui/pages/<form>.ui), nullptr: none
+  PagePinUses pins;         // nullptr: it uses no pin of its own
+  PageFigures figures;      // nullptr: it derives no figure the check judges
+  PageRanks ranks;
 };
 
 // In registration order (the order of PageId).
@@ -53,27 +79,29 @@ const PageRow& RowOf(PageId id);
 const PageRow* FindRowByTitle(std::string_view title);
 const PageRow* FindRowByCheck(int checkId);
 
-// Orders that are not the table's own.
-// The fragments in the source and their call lines in init_devices.
+// The orders of the rows' ranks: the pages ranked in each, lowest rank first.
 std::span<const PageId> GenerationOrder();
-// The page records in a settings file as they are written, and as they are read
-// ("cmp" after "twi" and "usart").
 std::span<const PageId> SettingsWriteOrder();
 std::span<const PageId> SettingsReadOrder();
-// The function-select boxes in the page's control order, and the order in which it
-// replays their clicks when a record is set.
 std::span<const PageId> FunctionBoxOrder();
 std::span<const PageId> FunctionReplayOrder();
-// Who hears of a crystal or device change first, in this order; every other page is
-// told afterwards, in table order.
-std::span<const PageId> CrystalListenersFirst();
-std::span<const PageId> DeviceListenersFirst();
-// Every page, those named first in their order, then the others in table order.
-std::vector<PageId> NotificationOrder(std::span<const PageId> first);
+std::span<const PageId> PinClaimOrder();
 
 template <class P>
 std::unique_ptr<Page> MakePage(Prompter& prompter) {
   return std::make_unique<P>(prompter);
+}
+
+// A page folder's functions of its typed settings, taking the record in file form.
+template <class Settings, std::vector<PinUse> (*Uses)(const Settings&, const Device&)>
+std::vector<PinUse> PinUsesOf(std::span<const std::uint8_t> record, const Device& device) {
+  return Uses(Settings::Unpack(record), device);
+}
+template <class Settings,
+          std::vector<PageFigure> (*Figures)(const Settings&, double, const Device&)>
+std::vector<PageFigure> FiguresOf(std::span<const std::uint8_t> record, double crystalMhz,
+                                  const Device& device) {
+  return Figures(Settings::Unpack(record), crystalMhz, device);
 }
 
 }  // namespace megainit

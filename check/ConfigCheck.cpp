@@ -1,16 +1,14 @@
 #include "check/ConfigCheck.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
+#include <utility>
 
 #include "check/PinClaims.h"
 #include "core/Format.h"
 #include "peripherals/port/PortPage.h"
 #include "peripherals/spi/SpiPage.h"
-#include "peripherals/timer1/Timer1Page.h"
 #include "peripherals/timer2/Timer2Page.h"
-#include "peripherals/timer8/Timer8Page.h"
 #include "peripherals/twi/TwiPage.h"
 #include "peripherals/usart/BaudRate.h"
 #include "peripherals/usart/UsartPage.h"
@@ -34,7 +32,8 @@ class Checker {
   }
 
   std::vector<Finding> Run() {
-    std::vector<PinClaim> claims = CollectPinClaims(dialog_);
+    std::vector<PinClaim> claims = CollectPinClaims(dialog_, &records_);
+    figures_ = Figures();
     if (portInUse_) {
       for (const PinClaim& claim : claims) CheckDirection(claim);
     } else if (!claims.empty()) {
@@ -142,11 +141,13 @@ class Checker {
   void CheckTwi() {
     Page* twi = InUse(PageId::kTwi);
     if (twi == nullptr) return;
-    TwiSettings s = TwiSettings::Unpack(twi->SettingsRecord());
-    if ((s.twbr & 0xFF) < 10) {
-      Add(FindingLevel::kWarning, "twi-twbr-low", PageId::kTwi, TwiPage::kResultLabel,
-          Format("TWBR为%d,主机模式下TWBR应不小于10", s.twbr & 0xFF));
+    for (const auto& [page, f] : figures_) {
+      if (f.kind == FigureKind::kTwbr && f.value < 10) {
+        Add(FindingLevel::kWarning, "twi-twbr-low", page, f.control,
+            Format("TWBR为%d,主机模式下TWBR应不小于10", static_cast<int>(f.value)));
+      }
     }
+    TwiSettings s = TwiSettings::Unpack(twi->SettingsRecord());
     if (s.twen == 0 || !portInUse_) return;
     int pullUps = 0;
     for (PinFunction f : {PinFunction::kScl, PinFunction::kSda}) {
@@ -185,33 +186,27 @@ class Checker {
     }
   }
 
-  // The error a page shows after "误差" or "误差为", in percent; none without one.
-  static bool ShownError(const std::string& text, double& percent) {
-    std::size_t at = text.find("误差");
-    if (at == std::string::npos) return false;
-    at += std::string("误差").size();
-    if (text.compare(at, std::string("为").size(), "为") == 0) at += std::string("为").size();
-    const char* begin = text.c_str() + at;
-    char* end = nullptr;
-    percent = std::strtod(begin, &end);
-    return end != begin && *end == '%';
+  // The figures of the pages in use, as their texts show them, in table order, from the
+  // records the claims read.
+  std::vector<std::pair<PageId, PageFigure>> Figures() {
+    std::vector<std::pair<PageId, PageFigure>> figures;
+    double mhz = dialog_.CrystalMhz();
+    for (const PageRow& row : kPageTable) {
+      if (row.figures == nullptr || !PageInUse(dialog_, row.id)) continue;
+      auto read = records_.find(row.id);
+      Bytes record = read != records_.end() ? read->second : dialog_.page(row.id).SettingsRecord();
+      for (const PageFigure& f : row.figures(record, mhz, device_)) {
+        figures.emplace_back(row.id, f);
+      }
+    }
+    return figures;
   }
 
   void CheckFigures() {
-    struct Figure {
-      PageId page;
-      int control;
-    };
-    for (const Figure& f : {Figure{PageId::kTimer0, Timer8Page::kResultLine},
-                            Figure{PageId::kTimer1, Timer1Page::kResultLine},
-                            Figure{PageId::kTimer2, Timer8Page::kResultLine},
-                            Figure{PageId::kTwi, TwiPage::kResultLabel}}) {
-      if (!PageInUse(dialog_, f.page)) continue;
-      Page& page = dialog_.page(f.page);
-      double percent = 0;
-      if (ShownError(page.Text(f.control), percent) && percent > 5.0) {
-        Add(FindingLevel::kWarning, "figure-error", f.page, f.control,
-            Format("能达到的最接近值与要求相差%.3f%%(超过5%%)", percent));
+    for (const auto& [page, f] : figures_) {
+      if (f.kind == FigureKind::kNearestError && f.value > 5.0) {
+        Add(FindingLevel::kWarning, "figure-error", page, f.control,
+            Format("能达到的最接近值与要求相差%.3f%%(超过5%%)", f.value));
       }
     }
     // A receiver tolerates about 2 % of baud-rate error in all; beyond 4.5 % frames fail.
@@ -221,14 +216,14 @@ class Checker {
       Add(FindingLevel::kError, "baud-not-a-rate", PageId::kUsart, UsartPage::kBaudCombo,
           "波特率一栏不是大于0的速率,UBRR仍是之前的值");
     }
-    double percent = 0;
-    if (usart != nullptr && ShownError(usart->Text(UsartPage::kBaudMessage), percent)) {
-      if (percent > 4.5) {
-        Add(FindingLevel::kError, "baud-error", PageId::kUsart, UsartPage::kBaudMessage,
-            Format("波特率误差%.2f%%超过4.5%%,通信会出错", percent));
-      } else if (percent > 2.0) {
-        Add(FindingLevel::kWarning, "baud-error", PageId::kUsart, UsartPage::kBaudMessage,
-            Format("波特率误差%.2f%%超过2%%,通信可能不可靠", percent));
+    for (const auto& [page, f] : figures_) {
+      if (f.kind != FigureKind::kBaudError) continue;
+      if (f.value > 4.5) {
+        Add(FindingLevel::kError, "baud-error", page, f.control,
+            Format("波特率误差%.2f%%超过4.5%%,通信会出错", f.value));
+      } else if (f.value > 2.0) {
+        Add(FindingLevel::kWarning, "baud-error", page, f.control,
+            Format("波特率误差%.2f%%超过2%%,通信可能不可靠", f.value));
       }
     }
   }
@@ -238,6 +233,8 @@ class Checker {
   bool portInUse_ = false;
   PortSettings port_;
   std::vector<Finding> findings_;
+  std::map<PageId, Bytes> records_;  // as the pin claims read them
+  std::vector<std::pair<PageId, PageFigure>> figures_;
 };
 
 }  // namespace

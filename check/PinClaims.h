@@ -1,6 +1,7 @@
 // What each page in use asks of the device's pins.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,14 +9,6 @@
 #include "check/PinMap.h"
 
 namespace megainit {
-
-enum class PinNeed {
-  kOutput,    // the page drives the pin through the port: its DDR bit must be 1
-  kOutputIf,  // as kOutput, but a pin left as an input may be meant (a warning)
-  kInput,     // an external signal drives it: the port must not
-  kAnalog,    // an analog input: no output, no pull-up
-  kTaken,     // the peripheral takes the pin over whatever the port says
-};
 
 struct PinClaim {
   PinFunction function;
@@ -26,7 +19,10 @@ struct PinClaim {
   const char* code = "oc-pin-input";  // the finding when an output pin is an input
 };
 
-std::vector<PinClaim> CollectPinClaims(MainDialog& dialog);
+// The claims of the pages in use; records, when given, keeps the record each page gave
+// (reading one runs the page's reading of its controls, which a second read repeats).
+std::vector<PinClaim> CollectPinClaims(MainDialog& dialog,
+                                       std::map<PageId, Bytes>* records = nullptr);
 
 // The pages ticked on the function-select page.
 bool PageInUse(MainDialog& dialog, PageId page);

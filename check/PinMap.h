@@ -6,42 +6,9 @@
 #include <string>
 
 #include "core/Device.h"
+#include "core/PinUse.h"
 
 namespace megainit {
-
-enum class PinFunction {
-  kT0,
-  kT1,
-  kIcp1,
-  kOc0,
-  kOc1a,
-  kOc1b,
-  kOc2,
-  kInt0,
-  kInt1,
-  kInt2,
-  kAin0,
-  kAin1,
-  kAdc0,
-  kAdc1,
-  kAdc2,
-  kAdc3,
-  kAdc4,
-  kAdc5,
-  kAdc6,
-  kAdc7,
-  kSs,
-  kMosi,
-  kMiso,
-  kSck,
-  kScl,
-  kSda,
-  kRxd,
-  kTxd,
-  kXck,
-  kTosc1,
-  kTosc2,
-};
 
 struct PortPin {
   int port = 0;  // 0 A, 1 B, 2 C, 3 D
@@ -59,9 +26,5 @@ const char* PinFunctionName(PinFunction function);  // "OC1A"
 std::string PinName(PortPin pin);                   // "PD5"
 // The DIP pin number ("PD5" is pin 19 of the ATmega32).
 int PackagePin(PortPin pin, const Device& device);
-
-inline PinFunction AdcChannelPin(int channel) {
-  return static_cast<PinFunction>(static_cast<int>(PinFunction::kAdc0) + channel);
-}
 
 }  // namespace megainit

@@ -22,6 +22,7 @@
 #include "gui/PageTabView.h"
 #include "gui/PageView.h"
 #include "gui/PinPictureView.h"
+#include "gui/UndoKeys.h"
 
 namespace megainit::gui {
 namespace {
@@ -64,6 +65,7 @@ MainWindow::MainWindow(const std::filesystem::path& configDirectory)
   column->addWidget(tabs_, 1);
   column->addWidget(BuildBottomStrip());
 
+  new UndoKeys(*this, model_->StartUndoHistory(), [this] { RefreshAll(); });
   RefreshAll();
   // The page area takes the size of the largest page, whichever is shown.
   tabs_->FitLargestPage();
@@ -90,6 +92,7 @@ MainWindow::~MainWindow() {
   // from the models first, so nothing a dying widget signals reaches a model.
   const QList<ControlBinder*> binders = findChildren<ControlBinder*>();
   qDeleteAll(binders);
+  delete findChild<UndoKeys*>();
 }
 
 void MainWindow::BuildPages() {

@@ -1,7 +1,9 @@
 #include "peripherals/timer0/Timer0Page.h"
 
+#include "core/CrystalHz.h"
 #include "core/Format.h"
 #include "peripherals/timer0/Timer0Code.h"
+#include "peripherals/timer0/Timer0Figures.h"
 #include "peripherals/timer8/TimeUnit.h"
 
 namespace megainit {
@@ -12,7 +14,7 @@ Timer8Layout Timer0Layout() {
   l.clockItems = {
       "无时钟,定时器不工作",        "1", "8", "64", "256", "1024", "时钟由T0引脚输入,下降沿触发",
       "时钟由T0引脚输入,上升沿触发"};
-  l.dividers = {0, 1, 8, 64, 256, 1024, 0, 0};  // 6 and 7: the T0 pin
+  l.dividers = kTimer0Dividers;
   l.normalOutputItems = {"不与OC0相连接", "匹配时OC0取反", "匹配时OC0清0", "匹配时OC0置1"};
   l.phaseCorrectOutputItems = {"不与OC0相连接", "保留,没用", "升序匹配时OC0=0,降序匹配时OC0=1",
                                "升序匹配时OC0=1,降序匹配时OC0=0"};
@@ -99,7 +101,7 @@ void Timer0Page::SetSettings(const Timer0Settings& s) {
 
 void Timer0Page::OnCrystalChanged(double mhz) {
   Action action(*this);
-  timerClock_ = TruncateToHz(mhz * 1000000);
+  timerClock_ = CrystalHz(mhz);
   OnClockSourceChanged();
 }
 

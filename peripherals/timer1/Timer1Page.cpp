@@ -5,12 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/CrystalHz.h"
 #include "core/Format.h"
 #include "peripherals/timer1/ModeDescription.h"
 #include "peripherals/timer1/Timer1Code.h"
+#include "peripherals/timer1/Timer1Figures.h"
 #include "peripherals/timer1/Timer1Texts.h"
 #include "peripherals/timer8/CountSearch.h"
-#include "peripherals/timer8/TimeUnit.h"
 
 namespace megainit {
 namespace {
@@ -40,7 +41,6 @@ const std::vector<std::string> kClockItems{
     "时钟由T1引脚输入,上升沿触发"};
 const std::vector<std::string> kUnitItems(std::begin(timer1::kUnitNames),
                                           std::end(timer1::kUnitNames));
-constexpr std::array<int, 6> kDividers{0, 1, 8, 64, 256, 1024};
 
 constexpr const char* kStoppedText = "定时器停止工作";
 constexpr const char* kTopUsedText = "A被用来作TOP值了\r";
@@ -123,19 +123,6 @@ Timer1Page::Timer1Page(Prompter& prompter) : RecordPage(prompter) {
   OnSlide(kSliderB, AsAction([this] { OnSliderMoved(); }));
 }
 
-Timer1Page::Action::Action(Timer1Page& page) : page_(page) {
-  if (page_.actionDepth_++ == 0) page_.reportedTimeText_.reset();
-}
-
-// The time edit's change handler also runs inside other handlers, when they write the
-// edit; only the outermost handler is the user's action.
-Dialog::Handler Timer1Page::AsAction(Handler handler) {
-  return [this, handler = std::move(handler)] {
-    Action action(*this);
-    handler();
-  };
-}
-
 void Timer1Page::Create() {
   Action action(*this);
   ShowState();
@@ -153,18 +140,9 @@ void Timer1Page::Create() {
   Recalculate();
 }
 
+// The handlers of one action read the edit several times: the dialog complains once.
 void Timer1Page::ReadTimeValue() {
-  const std::string& text = Text(kTimeEdit);
-  double read = 0;
-  if (ParseEditNumber(text, read) && std::isfinite(read)) {
-    reportedTimeText_.reset();
-    timeValue_ = read;
-    return;
-  }
-  // The handlers of one action read the edit several times: complain once.
-  if (reportedTimeText_ == text) return;
-  reportedTimeText_ = text;
-  prompter().ShowMessage(kNotANumberText, kNotANumberCaption);
+  ReadEditNumber(kTimeEdit, timeValue_);
 }
 
 void Timer1Page::ReadControls() {
@@ -217,7 +195,7 @@ void Timer1Page::OnClockSourceChanged() {
   clockSource_ = Selection(kClockList);
   std::string info;
   if (HasPrescaledClock()) {
-    divider_ = kDividers[static_cast<std::size_t>(clockSource_)];
+    divider_ = kTimer1Dividers[static_cast<std::size_t>(clockSource_)];
     info = timer1::DescribeMode(clock(), mode_);
   } else if (HasPinClock()) {
     info = "\r由T1引脚输入的频率决定";
@@ -510,7 +488,7 @@ void Timer1Page::SetSettings(const Timer1Settings& s) {
 
 void Timer1Page::OnCrystalChanged(double mhz) {
   Action action(*this);
-  crystal_ = TruncateToHz(mhz * 1000000);
+  crystal_ = CrystalHz(mhz);
   OnClockSourceChanged();
 }
 

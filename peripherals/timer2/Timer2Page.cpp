@@ -2,20 +2,20 @@
 
 #include <cmath>
 
+#include "core/CrystalHz.h"
 #include "core/Format.h"
 #include "peripherals/timer2/Timer2Code.h"
+#include "peripherals/timer2/Timer2Figures.h"
 #include "peripherals/timer8/TimeUnit.h"
 
 namespace megainit {
 namespace {
 
-enum ToscUnit : int { kToscHz = 0, kToscKhz = 1, kToscMhz = 2 };
-
 Timer8Layout Timer2Layout() {
   Timer8Layout l;
   l.timer = '2';
   l.clockItems = {"无时钟,定时器不工作", "1", "8", "32", "64", "128", "256", "1024"};
-  l.dividers = {0, 1, 8, 32, 64, 128, 256, 1024};
+  l.dividers = kTimer2Dividers;
   l.normalOutputItems = {"不与OC2相连接", "匹配时OC2取反", "匹配时OC2清0", "匹配时OC2置1"};
   l.phaseCorrectOutputItems = {"不与OC2相连接", "保留,没用", "升序匹配时OC2=0,降序匹配时OC2=1",
                                "升序匹配时OC2=1,降序匹配时OC2=0"};
@@ -31,10 +31,6 @@ Timer8Layout Timer2Layout() {
   l.compare = {"OCIE2(比较匹配中断使能)", Timer2Page::kCompareStatement, "TIMSK|=BIT(OCIE2);",
                "TIMSK&=~BIT(OCIE2);"};
   return l;
-}
-
-double ToscToHz(double v, int unit) {
-  return unit == kToscKhz ? v * 1000 : unit == kToscMhz ? v * 1000000 : v;
 }
 
 // A frequency too large to express in the new unit becomes 0, which the TOSC1 edit
@@ -89,7 +85,7 @@ std::string Timer2Page::CtcRangeText(const CtcRange& range) const {
 // While AS2 is set a crystal change alters no figure.
 void Timer2Page::OnCrystalChanged(double mhz) {
   Action action(*this);
-  crystal_ = TruncateToHz(mhz * 1000000);
+  crystal_ = CrystalHz(mhz);
   if (async_ == 0) {
     timerClock_ = crystal_;
     OnClockSourceChanged();

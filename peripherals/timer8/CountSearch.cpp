@@ -9,7 +9,7 @@ namespace megainit {
 namespace {
 
 CountSearch OutOfRange() {
-  return {CountSearch::Outcome::kOutOfRange, 0, kOutOfRangeText};
+  return {CountSearch::Outcome::kOutOfRange, 0, 0, kOutOfRangeText};
 }
 
 // Error relative to the achieved value, not to the wanted one.
@@ -51,8 +51,8 @@ CountSearch SearchNearestCount(int x, int divider, bool ctc, int unit, double va
     tau = tau * 2;
     rho = rho / 2;
   }
-  CountSearch result{CountSearch::Outcome::kFound, 0, {}};
-  double error = 0;
+  CountSearch result{CountSearch::Outcome::kFound, 0, 0, {}};
+  double& error = result.error;
   if (IsTimeUnit(unit)) {
     double t = unit == kUnitUs ? value : value * 1000;
     if (!(t > 0) || !std::isfinite(t)) return OutOfRange();

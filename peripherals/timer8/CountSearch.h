@@ -16,6 +16,7 @@ struct CountSearch {
   };
   Outcome outcome = Outcome::kNoUnit;
   int n = 0;
+  double error = 0;  // percent, for kFound: the figure the line shows
   std::string line;  // the result line for kFound and kOutOfRange
 };
 

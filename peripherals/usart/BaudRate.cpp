@@ -37,6 +37,13 @@ std::int32_t BaudOf(const BaudClock& clock, std::int32_t ubrr) {
   return clock.crystalHz / (clock.divisor * (ubrr + 1));
 }
 
+std::optional<double> BaudErrorPercent(const BaudClock& clock, std::int32_t ubrr,
+                                       std::int32_t wanted) {
+  if (wanted <= 0) return std::nullopt;
+  double exact = clock.crystalHz / (static_cast<double>(clock.divisor) * (ubrr + 1));
+  return std::fabs(wanted - exact) / wanted * 100.0;
+}
+
 std::string BaudMessage(const BaudClock& clock, std::int32_t ubrr, std::int32_t wanted) {
   std::int32_t nearest = BaudOf(clock, ubrr);
   // The rate of UBRR 4095 unrounded; times 4.096 it is the highest rate in Kbit/s.
@@ -45,10 +52,8 @@ std::string BaudMessage(const BaudClock& clock, std::int32_t ubrr, std::int32_t 
                             static_cast<int>(lowest + 0.5), lowest * 4.096);
   text += nearest > 1000 ? Format("%.3f kbit/s", nearest * 0.001)
                          : Format("%d bit/s", static_cast<int>(nearest));
-  if (wanted > 0) {
-    // Against the rate the registers really give, not its whole number of bit/s.
-    double exact = clock.crystalHz / (static_cast<double>(clock.divisor) * (ubrr + 1));
-    text += Format(",误差为%.2f%%", std::fabs(wanted - exact) / wanted * 100.0);
+  if (std::optional<double> error = BaudErrorPercent(clock, ubrr, wanted)) {
+    text += Format(",误差为%.2f%%", *error);
   }
   return text;
 }

@@ -32,6 +32,12 @@ std::int32_t NearestUbrr(const BaudClock& clock, std::int32_t wanted);
 // The rate the chip makes with a UBRR of 0 to 4095.
 std::int32_t BaudOf(const BaudClock& clock, std::int32_t ubrr);
 
+// The error of the rate UBRR gives against a wanted rate, in percent of the wanted rate:
+// against the exact rate the registers give, not its whole number of bit/s. None without
+// a wanted rate (0 or below).
+std::optional<double> BaudErrorPercent(const BaudClock& clock, std::int32_t ubrr,
+                                       std::int32_t wanted);
+
 // The range of rates, the rate UBRR makes and its error against the wanted rate: the
 // nearest rate in kbit/s above 1000 bit/s, else in bit/s; the error from the exact rate.
 // A lone CR breaks the two lines. Without a wanted rate (0 or below, as a loaded record

@@ -38,34 +38,59 @@ TEST(PageTableTest, RowsAreInIdOrderWithUniqueTitlesChecksFieldsAndKeys) {
   EXPECT_EQ(FindRowByCheck(0), nullptr);
 }
 
-// Each order names every page that has a function-select box exactly once (the
-// listener lists name only those told first, each once).
+// Each order names every page that has a function-select box exactly once, each by a
+// rank of its own (two equal ranks would leave the order to the table). The check holds
+// the pins of exactly the pages that use pins of their own.
 TEST(PageTableTest, EveryOrderListsEachPeripheralPageOnce) {
-  std::multiset<PageId> peripherals;
+  std::multiset<PageId> peripherals, pinUsers;
   for (const PageRow& row : kPageTable) {
     if (row.checkId != 0) peripherals.insert(row.id);
+    if (row.pins != nullptr) pinUsers.insert(row.id);
   }
   struct Order {
     const char* name;
     std::span<const PageId> ids;
+    int PageRanks::*rank;
+    const std::multiset<PageId>& pages;
   };
   for (const Order& order :
-       {Order{"generation", GenerationOrder()}, Order{"write", SettingsWriteOrder()},
-        Order{"read", SettingsReadOrder()}, Order{"boxes", FunctionBoxOrder()},
-        Order{"replay", FunctionReplayOrder()}}) {
-    EXPECT_EQ(std::multiset<PageId>(order.ids.begin(), order.ids.end()), peripherals) << order.name;
+       {Order{"generation", GenerationOrder(), &PageRanks::generate, peripherals},
+        Order{"write", SettingsWriteOrder(), &PageRanks::write, peripherals},
+        Order{"read", SettingsReadOrder(), &PageRanks::read, peripherals},
+        Order{"boxes", FunctionBoxOrder(), &PageRanks::box, peripherals},
+        Order{"replay", FunctionReplayOrder(), &PageRanks::replay, peripherals},
+        Order{"claims", PinClaimOrder(), &PageRanks::claim, pinUsers}}) {
+    EXPECT_EQ(std::multiset<PageId>(order.ids.begin(), order.ids.end()), order.pages) << order.name;
+    std::set<int> ranks;
+    for (PageId id : order.ids) ranks.insert(RowOf(id).ranks.*order.rank);
+    EXPECT_EQ(ranks.size(), order.ids.size()) << order.name;
+    EXPECT_TRUE(std::is_sorted(order.ids.begin(), order.ids.end(), [&](PageId a, PageId b) {
+      return RowOf(a).ranks.*order.rank < RowOf(b).ranks.*order.rank;
+    })) << order.name;
   }
 }
 
-// A crystal or device change reaches every page, those that always heard of it first.
-TEST(PageTableTest, NotificationsReachEveryPageInOrder) {
-  for (std::span<const PageId> first : {CrystalListenersFirst(), DeviceListenersFirst()}) {
-    std::vector<PageId> order = NotificationOrder(first);
-    ASSERT_EQ(order.size(), kPageCount);
-    EXPECT_TRUE(std::equal(first.begin(), first.end(), order.begin()));
-    EXPECT_EQ(std::set<PageId>(order.begin(), order.end()).size(), kPageCount);
-  }
-  EXPECT_EQ(NotificationOrder(DeviceListenersFirst())[4], PageId::kFunction);
+// The orders the source and the settings file are made in, as they have always been.
+TEST(PageTableTest, TheFileAndSourceOrdersStayAsTheyWere) {
+  using P = PageId;
+  auto equal = [](std::span<const PageId> order, std::vector<PageId> expected) {
+    return std::vector<PageId>(order.begin(), order.end()) == expected;
+  };
+  EXPECT_TRUE(equal(GenerationOrder(),
+                    {P::kPort, P::kTimer0, P::kTimer1, P::kTimer2, P::kAdc, P::kComparator, P::kSpi,
+                     P::kTwi, P::kUsart, P::kExtInt, P::kWatchdog}));
+  EXPECT_TRUE(
+      equal(SettingsWriteOrder(), {P::kAdc, P::kExtInt, P::kPort, P::kSpi, P::kTimer0, P::kTimer1,
+                                   P::kTimer2, P::kWatchdog, P::kComparator, P::kTwi, P::kUsart}));
+  EXPECT_TRUE(
+      equal(SettingsReadOrder(), {P::kAdc, P::kExtInt, P::kPort, P::kSpi, P::kTimer0, P::kTimer1,
+                                  P::kTimer2, P::kWatchdog, P::kTwi, P::kUsart, P::kComparator}));
+  EXPECT_TRUE(
+      equal(FunctionBoxOrder(), {P::kPort, P::kExtInt, P::kTimer0, P::kTimer1, P::kTimer2, P::kAdc,
+                                 P::kSpi, P::kTwi, P::kComparator, P::kUsart, P::kWatchdog}));
+  EXPECT_TRUE(
+      equal(FunctionReplayOrder(), {P::kAdc, P::kSpi, P::kTimer0, P::kTimer1, P::kTimer2, P::kPort,
+                                    P::kExtInt, P::kWatchdog, P::kComparator, P::kTwi, P::kUsart}));
 }
 
 }  // namespace
