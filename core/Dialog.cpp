@@ -249,7 +249,8 @@ void Dialog::ReleaseControls() {
   // Swapped with empty ones: assigning {} would keep the storage.
   std::vector<Control>().swap(controls_);
   std::vector<Handlers>().swap(handlers_);
-  std::unordered_map<int, std::size_t>().swap(index_);
+  std::vector<std::size_t>().swap(slots_);
+  firstId_ = 0;
 }
 
 void Dialog::UserSelect(int id, int index) {
