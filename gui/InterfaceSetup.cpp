@@ -36,7 +36,11 @@ QLocale InterfaceLocale() {
 void SetUpInterface(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral("megainit"));
   QApplication::setDesktopFileName(QStringLiteral("megainit"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/megainit.svg")));
+  // Rendered from the SVG at build time: drawing it here would slow every start.
+  QIcon icon;
+  for (const int size : {16, 32, 64, 128})
+    icon.addFile(QStringLiteral(":/icons/megainit-%1.png").arg(size), QSize(size, size));
+  QApplication::setWindowIcon(icon);
   QApplication::setFont(InterfaceFont());
   // The interface is Chinese whatever the desktop's language: Qt's own dialogs too.
   QLocale::setDefault(InterfaceLocale());
