@@ -65,6 +65,9 @@ MainWindow::MainWindow(const std::filesystem::path& configDirectory)
   column->addWidget(tabs_, 1);
   column->addWidget(BuildBottomStrip());
 
+  // The code view is built with the window: a text box built later, while hidden, keeps
+  // the scroll bars of its first size until its next layout pass.
+  tabs_->ViewOf(&model_->page(PageId::kCode));
   RefreshAll();
   // The page area takes the size of the largest page, whichever is shown: measured from
   // every page once, then kept, so that a later start builds only the page it shows.
@@ -105,13 +108,14 @@ MainWindow::~MainWindow() {
 void MainWindow::BuildPages() {
   for (const PageRow& r : kPageTable) {
     Page& page = model_->page(r.id);
-    tabs_->AddPage(&page, [this, &r, &page] { return BuildPageView(r, page); });
+    tabs_->AddPage(
+        &page, [this, &r, &page](QWidget* pageArea) { return BuildPageView(r, page, *pageArea); });
   }
 }
 
-QWidget* MainWindow::BuildPageView(const PageRow& r, Page& page) {
+QWidget* MainWindow::BuildPageView(const PageRow& r, Page& page, QWidget& pageArea) {
   if (r.id == PageId::kCode) {
-    auto* view = new QWidget;
+    auto* view = new QWidget(&pageArea);
     auto* fill = new QVBoxLayout(view);
     fill->setContentsMargins(0, 0, 0, 0);
     codeEdit_ = new CodeEdit([this] { return model_->code().CodeText(); }, view);
@@ -126,7 +130,7 @@ QWidget* MainWindow::BuildPageView(const PageRow& r, Page& page) {
     return view;
   }
   if (r.id == PageId::kPin) {
-    pinView_ = new PinPictureView(model_->pin());
+    pinView_ = new PinPictureView(model_->pin(), &pageArea);
     pinView_->setMinimumSize(DialogUnits(font()).Size(kPinPageWidth, kPinPageHeight));
     pinView_->Refresh();
     return pinView_;

@@ -72,7 +72,7 @@ class MainWindow : public QWidget {
 
  private:
   void BuildPages();
-  QWidget* BuildPageView(const PageRow& row, Page& page);
+  QWidget* BuildPageView(const PageRow& row, Page& page, QWidget& pageArea);
   QWidget* BuildBottomStrip();
   void RunCloseSequence();
   void UpdateTitle();

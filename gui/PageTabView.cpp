@@ -131,7 +131,7 @@ void PageTabView::StepTab(int step) {
   emit UserActed();
 }
 
-void PageTabView::AddPage(Page* page, std::function<QWidget*()> build) {
+void PageTabView::AddPage(Page* page, PageBuilder build) {
   builders_.insert(page, std::move(build));
   pages_ << page;
 }
@@ -140,7 +140,7 @@ QWidget* PageTabView::ViewOf(const Page* page) {
   if (QWidget* built = views_.value(page, nullptr)) return built;
   auto builder = builders_.find(page);
   if (builder == builders_.end()) return nullptr;
-  QWidget* view = builder.value()();
+  QWidget* view = builder.value()(stack_);
   stack_->addWidget(view);
   views_.insert(page, view);
   if (fitted_) {

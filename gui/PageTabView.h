@@ -23,8 +23,10 @@ class PageTabView : public QWidget {
  public:
   explicit PageTabView(PageTab& model, QWidget* parent = nullptr);
 
-  // How to build the widget that draws a page; added once for every registered page.
-  void AddPage(Page* page, std::function<QWidget*()> build);
+  // How to build the widget that draws a page, as a child of the page area (it is
+  // drawn at its place from the start); added once for every registered page.
+  using PageBuilder = std::function<QWidget*(QWidget* pageArea)>;
+  void AddPage(Page* page, PageBuilder build);
   // The page's widget, built now if it was not yet.
   QWidget* ViewOf(const Page* page);
   // The page's widget if it has been built, else nullptr.
@@ -65,7 +67,7 @@ class PageTabView : public QWidget {
   QStackedWidget* stack_;
   QWidget* empty_;
   QList<const Page*> pages_;  // in the order added
-  QHash<const Page*, std::function<QWidget*()>> builders_;
+  QHash<const Page*, PageBuilder> builders_;
   QHash<const Page*, QWidget*> views_;
   bool fitted_ = false;
   QStringList shownTitles_;
