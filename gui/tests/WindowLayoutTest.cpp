@@ -57,15 +57,15 @@ class WindowLayoutTest : public QObject {
   // measured again.
   void aLaterStartBuildsOnlyThePageItShows_data() {
     QTest::addColumn<QByteArray>("setup");
-    QTest::addColumn<QByteArray>("size");
+    QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("measured");
-    QTest::newRow("as kept") << QByteArray() << QByteArray() << false;
-    QTest::newRow("another setup") << QByteArray("other") << QByteArray() << true;
-    QTest::newRow("damaged size") << QByteArray() << QByteArray("@Size(0 -3)") << true;
+    QTest::newRow("as kept") << QByteArray() << QSize() << false;
+    QTest::newRow("another setup") << QByteArray("other") << QSize() << true;
+    QTest::newRow("damaged size") << QByteArray() << QSize(0, -3) << true;
   }
   void aLaterStartBuildsOnlyThePageItShows() {
     QFETCH(QByteArray, setup);
-    QFETCH(QByteArray, size);
+    QFETCH(QSize, size);
     QFETCH(bool, measured);
     GuiDriver gui;
     const QSize started = gui.window->size();
@@ -75,7 +75,7 @@ class WindowLayoutTest : public QObject {
     {
       QSettings kept(file, QSettings::IniFormat);
       if (!setup.isEmpty()) kept.setValue("pageArea/setup", setup);
-      if (!size.isEmpty()) kept.setValue("pageArea/size", QVariant(QString(size)));
+      if (size != QSize()) kept.setValue("pageArea/size", size);
     }
     gui.window = std::make_unique<MainWindow>(gui.ConfigDirectory());
     gui.window->show();
