@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QTranslator>
+
+#include "IconPixels.h"
 
 namespace megainit::gui {
 namespace {
@@ -51,10 +55,12 @@ void SetUpInterface(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral("megainit"));
   QApplication::setDesktopFileName(QStringLiteral("megainit"));
   // Rendered from the SVG at build time: drawing it here would slow every start.
-  QIcon icon;
-  for (const int size : {16, 32, 64, 128})
-    icon.addFile(QStringLiteral(":/icons/megainit-%1.png").arg(size), QSize(size, size));
-  QApplication::setWindowIcon(icon);
+  QIcon windowIcon;
+  for (const icon::Pixels& p : icon::kSizes) {
+    windowIcon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(p.argb), p.size,
+                                                   p.size, QImage::Format_ARGB32_Premultiplied)));
+  }
+  QApplication::setWindowIcon(windowIcon);
   QApplication::setFont(InterfaceFont());
   // The interface is Chinese whatever the desktop's language: Qt's own dialogs too.
   QLocale::setDefault(InterfaceLocale());
