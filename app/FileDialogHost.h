@@ -5,22 +5,22 @@
 
 #include <string>
 
-#include "settings/CPathDialog.h"
+#include "settings/PathDialogModel.h"
 
 namespace megainit {
 
 class FileDialogHost {
  public:
   struct Outcome {
-    int result = CPathDialog::kCancel;  // the file dialog's own result
-    std::string fullPath;               // for kOk: the path the user chose
+    int result = PathDialogModel::kCancel;  // the file dialog's own result
+    std::string fullPath;                   // for kOk: the path the user chose
   };
 
   virtual ~FileDialogHost() = default;
   // Runs the file dialog (open or save, as dialog.variant() says) with dialog's recent
   // list below its controls: calls dialog.Open() as it opens, and ends as if cancelled
   // when dialog.OnListDoubleClick() returns true.
-  virtual Outcome RunFileDialog(CPathDialog& dialog) = 0;
+  virtual Outcome RunFileDialog(PathDialogModel& dialog) = 0;
 };
 
 }  // namespace megainit

@@ -99,16 +99,20 @@ void FunctionPage::OnCheckClicked(int id) {
   ReadStates();
   const PageRow* row = FindRowByCheck(id);
   if (mainWindow_ != nullptr && row != nullptr) {
-    mainWindow_->OnPageMsg(IsChecked(id) ? 1 : 0, row->id);
+    if (IsChecked(id)) {
+      mainWindow_->ShowPageTab(row->id);
+    } else {
+      mainWindow_->HidePageTab(row->id);
+    }
   }
 }
 
 void FunctionPage::OnRadioClicked(int id) {
   chosenIndex_ = id - kFirstRadio;
   if (chosenIndex_ >= 0 && chosenIndex_ <= 4 && pinPage_ != nullptr) {
-    pinPage_->OnPicMsg(chosenIndex_, PictureName(chosenIndex_));
+    pinPage_->SelectPicture(chosenIndex_, PictureName(chosenIndex_));
   }
-  if (mainWindow_ != nullptr) mainWindow_->OnPageMsg(1, PageId::kPin);
+  if (mainWindow_ != nullptr) mainWindow_->ShowPageTab(PageId::kPin);
   for (const RadioInfo& r : kRadios) SetCheck(r.id, r.id == kFirstRadio + chosenIndex_);
 }
 

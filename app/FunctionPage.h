@@ -9,13 +9,14 @@
 
 namespace megainit {
 
-class PageMsgSink;
+class PageTabOwner;
 
-// Receives PICMSG: the picture chosen for the pin-diagram page.
-class PicMsgSink {
+// The pin-diagram page as the function-select page tells it the picture chosen.
+class PinPictureSelection {
  public:
-  virtual ~PicMsgSink() = default;
-  virtual void OnPicMsg(int index, const std::string& name) = 0;
+  virtual ~PinPictureSelection() = default;
+  // index: the radio button's, 0-4; name: the picture's.
+  virtual void SelectPicture(int index, const std::string& name) = 0;
 };
 
 class FunctionPage : public Page {
@@ -26,8 +27,8 @@ class FunctionPage : public Page {
 
   explicit FunctionPage(Prompter& prompter);
 
-  void SetMainWindow(PageMsgSink* sink) { mainWindow_ = sink; }
-  void SetPinPage(PicMsgSink* sink) { pinPage_ = sink; }
+  void SetMainWindow(PageTabOwner* owner) { mainWindow_ = owner; }
+  void SetPinPage(PinPictureSelection* page) { pinPage_ = page; }
 
   void Create() override;
 
@@ -53,8 +54,8 @@ class FunctionPage : public Page {
 
   MakeSettings values_;
   int chosenIndex_ = 0;
-  PageMsgSink* mainWindow_ = nullptr;
-  PicMsgSink* pinPage_ = nullptr;
+  PageTabOwner* mainWindow_ = nullptr;
+  PinPictureSelection* pinPage_ = nullptr;
 };
 
 }  // namespace megainit

@@ -7,7 +7,7 @@
 #include "codegen/SourceAssembler.h"
 #include "codegen/UserCode.h"
 #include "core/Format.h"
-#include "settings/ConfigDirectory.h"
+#include "platform/ConfigDirectory.h"
 #include "settings/RecentFileList.h"
 
 namespace megainit {
@@ -18,7 +18,11 @@ const std::vector<std::string> kCrystals{"1.0000",  "1.8432",  "2.0000",  "2.457
                                          "3.6864",  "4.0000",  "4.6080",  "4.9152", "6.0000",
                                          "7.3728",  "8.0000",  "9.2160",  "10.000", "11.0592",
                                          "12.0000", "14.0000", "14.7456", "16.0000"};
-const std::vector<std::string> kDevices{"M8", "M16", "M32"};
+std::vector<std::string> DeviceListItems() {
+  std::vector<std::string> items;
+  for (const Device& device : Devices()) items.emplace_back(device.name);
+  return items;
+}
 const std::vector<std::string> kCompilers{"GCC", "ICC"};
 const std::vector<std::string> kSaveLoadItems{"请选择功能.....", "保存设置", "加载设置"};
 
@@ -37,7 +41,7 @@ MainDialog::MainDialog(Prompter& prompter)
       pin_(std::make_unique<PinPage>(prompter)),
       code_(std::make_unique<CodePage>(prompter)) {
   AddList(kCompilerList, kCompilers);
-  AddList(kDeviceList, kDevices);
+  AddList(kDeviceList, DeviceListItems());
   AddList(kCrystalList, kCrystals);
   AddList(kSaveLoadList, kSaveLoadItems);
   OnSelect(kCrystalList, [this] { OnCrystalSelected(); });
@@ -53,9 +57,9 @@ MainDialog::~MainDialog() = default;
 
 void MainDialog::Initialize() {
   function_->SetMainWindow(this);
-  tab_.SetSink(this);
+  tab_.SetOwner(this);
   for (const PageRow& row : kPageTable) {
-    tab_.AddPage(row.title, pages_[static_cast<std::size_t>(row.id)], row.templateId, row.checkId);
+    tab_.AddPage(row.title, pages_[static_cast<std::size_t>(row.id)], row.checkId);
   }
   tab_.CreatePages();
   pagesCreated_ = true;
@@ -66,7 +70,7 @@ void MainDialog::Initialize() {
   if (SelectString(kCrystalList, "8.0000") >= 0) OnCrystalSelected();
   if (configDirectory_.empty()) configDirectory_ = DefaultConfigDirectory();
   Select(kSaveLoadList, 0);
-  if (SelectString(kDeviceList, "M32") >= 0) OnDeviceSelected();
+  if (SelectString(kDeviceList, Atmega32().name) >= 0) OnDeviceSelected();
   Select(kCompilerList, 0);
 }
 
@@ -132,11 +136,11 @@ void MainDialog::OnCrystalSelected() {
 
 void MainDialog::OnDeviceSelected() {
   if (!pagesCreated_) BuildAllPages();
-  currentDevice_ = SelectedText(kDeviceList);
+  currentDevice_ = &DeviceOf(SelectedText(kDeviceList));
   for (PageId id : NotificationOrder(DeviceListenersFirst())) {
-    if (IsPageBuilt(id)) page(id).OnDeviceChanged(std::string(currentDevice_));
+    if (IsPageBuilt(id)) page(id).OnDeviceChanged(*currentDevice_);
   }
-  missed_.AddDevice(currentDevice_);
+  missed_.AddDevice(*currentDevice_);
   KeepHistoryShort();
 }
 
@@ -151,13 +155,13 @@ void MainDialog::GenerateSource() {
     AskForPorts();
     return;
   }
-  SourceAssembler assembler(currentDevice_);
+  SourceAssembler assembler(*currentDevice_);
   for (PageId id : GenerationOrder()) {
     if (!make.InUse(static_cast<std::size_t>(RowOf(id).makeField))) continue;
     Page& p = page(id);
     // The watchdog page decides on its call line before its fragment is made.
     bool callLine = p.WantsCallLine();
-    CodeFragment fragment = p.GenerateCode(currentDevice_);
+    CodeFragment fragment = p.GenerateCode(*currentDevice_);
     for (const std::string& declaration : fragment.declarations) {
       assembler.AppendPrototype(declaration);
     }
@@ -169,9 +173,9 @@ void MainDialog::GenerateSource() {
   std::string text = assembler.Finish();
   if (sourceOptions_.userCodeMarkers) text = AddUserCodeMarkers(text);
   if (sourceOptions_.isrDialect) {
-    text = TranslateToIsr(text, currentDevice_);
+    text = TranslateToIsr(text, *currentDevice_);
   } else if (Selection(kCompilerList) == 0) {
-    text = TranslateToGcc(text, currentDevice_);
+    text = TranslateToGcc(text, *currentDevice_);
   }
   code_->SetCodeText(std::move(text));
   tab_.SelectTab(tab_.GetTabCount() - 1);
@@ -181,25 +185,34 @@ void MainDialog::AskForPorts() {
   if (!prompter().AskYesNo(kPortQuestion, kPortQuestionCaption)) return;
   function_->SetPortBox();
   tab_.SelectTab(0);
-  OnPageMsg(1, PageId::kPort);
+  ShowPageTab(PageId::kPort);
 }
 
-void MainDialog::OnPageMsg(int wParam, PageId id) {
+void MainDialog::ShowPageTab(PageId id) {
   const std::string title = TitleOf(id);
   // A page with a tab is built, so the page a tab displays is always there.
-  if (wParam == 1) page(id);
+  page(id);
   if (loading_) {
-    if (wParam == 0) tab_.HidePage(title);
-    if (wParam == 1) tab_.ShowPage(title);
+    tab_.ShowPage(title);
     return;
   }
   tab_.HidePage(TitleOf(PageId::kCode));
-  int shownAt = 0;
-  if (wParam == 0) tab_.HidePage(title);
-  if (wParam == 1) shownAt = tab_.ShowPage(title);
+  int shownAt = tab_.ShowPage(title);
   tab_.ShowPage(TitleOf(PageId::kCode));
-  if (wParam == 0) tab_.SelectTab(0);
-  if (wParam == 1) tab_.SelectTab(shownAt != 0 ? shownAt : tab_.GetTabCount() - 2);
+  tab_.SelectTab(shownAt != 0 ? shownAt : tab_.GetTabCount() - 2);
+  code_->SetCodeText("");
+}
+
+void MainDialog::HidePageTab(PageId id) {
+  const std::string title = TitleOf(id);
+  if (loading_) {
+    tab_.HidePage(title);
+    return;
+  }
+  tab_.HidePage(TitleOf(PageId::kCode));
+  tab_.HidePage(title);
+  tab_.ShowPage(TitleOf(PageId::kCode));
+  tab_.SelectTab(0);
   code_->SetCodeText("");
 }
 
@@ -215,11 +228,11 @@ void MainDialog::OnTabClosed(int checkId) {
   code_->SetCodeText("");
 }
 
-CPathDialog& MainDialog::FileDialog(std::unique_ptr<CPathDialog>& dialog,
-                                    CPathDialog::Variant variant) {
+PathDialogModel& MainDialog::FileDialog(std::unique_ptr<PathDialogModel>& dialog,
+                                        PathDialogModel::Variant variant) {
   if (!dialog) {
-    dialog = std::make_unique<CPathDialog>(prompter(), variant,
-                                           configDirectory_ / RecentFileList::kFileName);
+    dialog = std::make_unique<PathDialogModel>(prompter(), variant,
+                                               configDirectory_ / RecentFileList::kFileName);
   }
   return *dialog;
 }
@@ -228,12 +241,12 @@ void MainDialog::OnSaveLoadSelected() {
   int item = Selection(kSaveLoadList);
   if (fileDialogHost_ != nullptr && (item == 1 || item == 2)) {
     bool save = item == 1;
-    CPathDialog& dialog = save ? FileDialog(saveDialog_, CPathDialog::Variant::kSave)
-                               : FileDialog(loadDialog_, CPathDialog::Variant::kOpen);
+    PathDialogModel& dialog = save ? FileDialog(saveDialog_, PathDialogModel::Variant::kSave)
+                                   : FileDialog(loadDialog_, PathDialogModel::Variant::kOpen);
     FileDialogHost::Outcome outcome = fileDialogHost_->RunFileDialog(dialog);
-    if (save && dialog.Finish(outcome.result, outcome.fullPath) == CPathDialog::kOk) {
+    if (save && dialog.Finish(outcome.result, outcome.fullPath) == PathDialogModel::kOk) {
       SaveChosenFile(dialog.ChosenPath());
-    } else if (!save && dialog.Choose(outcome.result, outcome.fullPath) == CPathDialog::kOk) {
+    } else if (!save && dialog.Choose(outcome.result, outcome.fullPath) == PathDialogModel::kOk) {
       LoadChosenFile(dialog);
     }
   }
@@ -252,13 +265,13 @@ void MainDialog::SaveChosenFile(const std::string& path) {
 }
 
 void MainDialog::OpenSettingsFile(const std::string& path) {
-  CPathDialog& dialog = FileDialog(loadDialog_, CPathDialog::Variant::kOpen);
+  PathDialogModel& dialog = FileDialog(loadDialog_, PathDialogModel::Variant::kOpen);
   dialog.ChooseFile(path);
   LoadChosenFile(dialog);
 }
 
 // Only a file that held settings names the configuration and joins the recent list.
-void MainDialog::LoadChosenFile(CPathDialog& dialog) {
+void MainDialog::LoadChosenFile(PathDialogModel& dialog) {
   const std::string path = dialog.ChosenPath();
   LoadReport report = LoadSettingsFromDialog(*this, path);
   if (report.fileRead && report.notSettings == LoadReport::NotSettings::kNo) {

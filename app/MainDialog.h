@@ -14,6 +14,7 @@
 #include "app/PageTab.h"
 #include "app/PageTable.h"
 #include "app/PinPage.h"
+#include "core/Device.h"
 #include "core/Dialog.h"
 
 namespace megainit {
@@ -25,7 +26,7 @@ struct SourceOptions {
   bool userCodeMarkers = false;  // marker lines around the places users write code
 };
 
-class MainDialog : public Dialog, public PageMsgSink {
+class MainDialog : public Dialog, public PageTabOwner {
  public:
   static constexpr int kCrystalList = 1001;
   static constexpr int kDeviceList = 1002;
@@ -46,10 +47,11 @@ class MainDialog : public Dialog, public PageMsgSink {
   bool IsRunning() const { return running_; }
   bool IsVisible() const { return visible_; }
 
-  void OnPageMsg(int wParam, PageId page) override;
+  void ShowPageTab(PageId page) override;
+  void HidePageTab(PageId page) override;
   void OnTabClosed(int checkId) override;
 
-  // Where "last config.avr" and path.ini live (settings/ConfigDirectory.h); found at
+  // Where "last config.avr" and path.ini live (platform/ConfigDirectory.h); found at
   // initialisation unless set before.
   void SetConfigDirectory(std::filesystem::path directory) {
     configDirectory_ = std::move(directory);
@@ -73,7 +75,7 @@ class MainDialog : public Dialog, public PageMsgSink {
   static constexpr const char* kSaveCaption = "保存设置";
   static constexpr const char* kLoadCaption = "加载设置";
 
-  const std::string& CurrentDevice() const { return currentDevice_; }
+  const Device& CurrentDevice() const { return *currentDevice_; }
   // The crystal list's current item as MHz.
   double CrystalMhz() const;
 
@@ -100,10 +102,11 @@ class MainDialog : public Dialog, public PageMsgSink {
   void AskForPorts();
   void OnSaveLoadSelected();
   void SaveChosenFile(const std::string& path);
-  void LoadChosenFile(CPathDialog& dialog);
+  void LoadChosenFile(PathDialogModel& dialog);
   Page& BuildPage(PageId id);
   void KeepHistoryShort();
-  CPathDialog& FileDialog(std::unique_ptr<CPathDialog>& dialog, CPathDialog::Variant variant);
+  PathDialogModel& FileDialog(std::unique_ptr<PathDialogModel>& dialog,
+                              PathDialogModel::Variant variant);
 
   std::unique_ptr<FunctionPage> function_;
   std::unique_ptr<PinPage> pin_;
@@ -113,13 +116,13 @@ class MainDialog : public Dialog, public PageMsgSink {
   PageHistory missed_;  // since the pages were created
   bool pagesCreated_ = false;
   PageTab tab_;
-  std::string currentDevice_;
+  const Device* currentDevice_ = &Atmega32();  // until the device list selects one
   std::string settingsPath_;
   std::filesystem::path configDirectory_;
   FileDialogHost* fileDialogHost_ = nullptr;
   // Created on first use and kept, as the window keeps its two file dialogs.
-  std::unique_ptr<CPathDialog> saveDialog_;
-  std::unique_ptr<CPathDialog> loadDialog_;
+  std::unique_ptr<PathDialogModel> saveDialog_;
+  std::unique_ptr<PathDialogModel> loadDialog_;
   SourceOptions sourceOptions_;
   bool loading_ = false;
   bool running_ = true;

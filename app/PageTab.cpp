@@ -4,9 +4,9 @@
 
 namespace megainit {
 
-bool PageTab::AddPage(std::string title, Page* page, int templateId, int checkId) {
+bool PageTab::AddPage(std::string title, Page* page, int checkId) {
   if (static_cast<int>(entries_.size()) >= kMaxPages) return false;
-  entries_.push_back(Entry{std::move(title), page, templateId, checkId, false});
+  entries_.push_back(Entry{std::move(title), page, checkId, false});
   return true;
 }
 
@@ -77,7 +77,6 @@ int PageTab::ShowPage(const std::string& title) {
     Entry& met = entries_[i];
     std::swap(moving.title, met.title);
     std::swap(moving.page, met.page);
-    std::swap(moving.templateId, met.templateId);
     std::swap(moving.checkId, met.checkId);
     if (current_ == at) {
       current_ = static_cast<int>(i);
@@ -117,7 +116,7 @@ void PageTab::UserDoubleClickTab(int tab) {
   if (entry < 0) return;
   Entry closed = entries_[static_cast<std::size_t>(entry)];
   HidePage(closed.title);
-  if (sink_ != nullptr) sink_->OnTabClosed(closed.checkId);
+  if (owner_ != nullptr) owner_->OnTabClosed(closed.checkId);
 }
 
 std::vector<std::string> PageTab::TabTitles() const {

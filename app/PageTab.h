@@ -10,13 +10,15 @@
 
 namespace megainit {
 
-// Receives what the tab control tells the main window (PageMsg with wParam 2).
-class PageMsgSink {
+// The main window as the function-select page and the tab control ask things of it.
+class PageTabOwner {
  public:
-  virtual ~PageMsgSink() = default;
-  // wParam 0 (hide) and 1 (show and select) carry the page.
-  virtual void OnPageMsg(int wParam, PageId page) = 0;
-  // wParam 2: a tab was closed by a double-click; checkId of its function-select box or 0.
+  virtual ~PageTabOwner() = default;
+  // The page gets its tab (before the code view's) and is selected.
+  virtual void ShowPageTab(PageId page) = 0;
+  // The page's tab goes and the first tab is selected.
+  virtual void HidePageTab(PageId page) = 0;
+  // A tab was closed by a double-click; checkId of its function-select box or 0.
   virtual void OnTabClosed(int checkId) = 0;
 };
 
@@ -27,14 +29,13 @@ class PageTab {
   struct Entry {
     std::string title;
     Page* page = nullptr;
-    int templateId = 0;
     int checkId = 0;
     bool shown = false;
   };
 
-  void SetSink(PageMsgSink* sink) { sink_ = sink; }
+  void SetOwner(PageTabOwner* owner) { owner_ = owner; }
 
-  bool AddPage(std::string title, Page* page, int templateId, int checkId);
+  bool AddPage(std::string title, Page* page, int checkId);
   void CreatePages();
   // The page of an entry added without one (built later, at the latest when its tab is
   // shown), already created.
@@ -71,7 +72,7 @@ class PageTab {
   int current_ = -1;
   Page* displayed_ = nullptr;
   bool visible_ = true;
-  PageMsgSink* sink_ = nullptr;
+  PageTabOwner* owner_ = nullptr;
 };
 
 }  // namespace megainit

@@ -22,21 +22,21 @@ using F = MakeSettings::Field;
 
 // clang-format off
 const std::array<PageRow, kPageCount> kPageTable{{
-//  id             title            template check  box label        MakeSettings field  key      factory
-    {P::kFunction,   "功能选择",      136, 0,    nullptr,         kNoMakeField,    nullptr, nullptr},
-    {P::kAdc,        "ADC",           129, 1006, "ADC",           F::kAdc,         "adc",   MakePage<AdcPage>},
-    {P::kSpi,        "SPI",           131, 1007, "SPI",           F::kSpi,         "spi",   MakePage<SpiPage>},
-    {P::kTimer0,     "Timer0",        143, 1029, "Timer0",        F::kTimer0,      "t0",    MakePage<Timer0Page>},
-    {P::kTimer1,     "Timer1",        144, 1040, "Timer1",        F::kTimer1,      "t1",    MakePage<Timer1Page>},
-    {P::kTimer2,     "Timer2",        145, 1041, "Timer2",        F::kTimer2,      "t2",    MakePage<Timer2Page>},
-    {P::kPort,       "PORT",          149, 1030, "Port",          F::kPort,        "port",  MakePage<PortPage>},
-    {P::kExtInt,     "外中断",        150, 1009, "外中断",        F::kExtInt,      "int",   MakePage<ExtIntPage>},
-    {P::kPin,        "引脚图",        153, 0,    nullptr,         kNoMakeField,    nullptr, nullptr},
-    {P::kWatchdog,   "看门狗与E2ROM", 154, 1011, "看门狗与E2ROM", F::kWatchdog,    "dog",   MakePage<WatchdogPage>},
-    {P::kComparator, "模拟比较器",    156, 1012, "模拟比较器",    F::kComparator,  "cmp",   MakePage<ComparatorPage>},
-    {P::kUsart,      "串口通信",      164, 1010, "串口通信",      F::kUsart,       "usart", MakePage<UsartPage>},
-    {P::kTwi,        "TWI",           163, 1013, "TWI",           F::kTwi,         "twi",   MakePage<TwiPage>},
-    {P::kCode,       "代码浏览",      132, 0,    nullptr,         kNoMakeField,    nullptr, nullptr},
+//  id             title            check  box label        MakeSettings field  key      factory
+    {P::kFunction,   "功能选择",      0,    nullptr,         kNoMakeField,    nullptr, nullptr},
+    {P::kAdc,        "ADC",           1006, "ADC",           F::kAdc,         "adc",   MakePage<AdcPage>},
+    {P::kSpi,        "SPI",           1007, "SPI",           F::kSpi,         "spi",   MakePage<SpiPage>},
+    {P::kTimer0,     "Timer0",        1029, "Timer0",        F::kTimer0,      "t0",    MakePage<Timer0Page>},
+    {P::kTimer1,     "Timer1",        1040, "Timer1",        F::kTimer1,      "t1",    MakePage<Timer1Page>},
+    {P::kTimer2,     "Timer2",        1041, "Timer2",        F::kTimer2,      "t2",    MakePage<Timer2Page>},
+    {P::kPort,       "PORT",          1030, "Port",          F::kPort,        "port",  MakePage<PortPage>},
+    {P::kExtInt,     "外中断",        1009, "外中断",        F::kExtInt,      "int",   MakePage<ExtIntPage>},
+    {P::kPin,        "引脚图",        0,    nullptr,         kNoMakeField,    nullptr, nullptr},
+    {P::kWatchdog,   "看门狗与E2ROM", 1011, "看门狗与E2ROM", F::kWatchdog,    "dog",   MakePage<WatchdogPage>},
+    {P::kComparator, "模拟比较器",    1012, "模拟比较器",    F::kComparator,  "cmp",   MakePage<ComparatorPage>},
+    {P::kUsart,      "串口通信",      1010, "串口通信",      F::kUsart,       "usart", MakePage<UsartPage>},
+    {P::kTwi,        "TWI",           1013, "TWI",           F::kTwi,         "twi",   MakePage<TwiPage>},
+    {P::kCode,       "代码浏览",      0,    nullptr,         kNoMakeField,    nullptr, nullptr},
 }};
 
 namespace {

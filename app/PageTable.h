@@ -38,8 +38,7 @@ using PageFactory = std::unique_ptr<Page> (*)(Prompter&);
 
 struct PageRow {
   PageId id;
-  const char* title;  // the tab title
-  int templateId;
+  const char* title;        // the tab title
   int checkId;              // the function-select box standing for the page, 0 for none
   const char* checkLabel;   // that box's label, nullptr for none
   int makeField;            // the MakeSettings field of that box, kNoMakeField for none

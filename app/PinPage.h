@@ -8,14 +8,14 @@
 
 namespace megainit {
 
-class PinPage : public Page, public PicMsgSink {
+class PinPage : public Page, public PinPictureSelection {
  public:
   explicit PinPage(Prompter& prompter) : Page(prompter) {}
 
-  // Picture resources by PICMSG index 0-4.
+  // Picture resources by the chosen picture's index 0-4.
   static constexpr std::array<int, 5> kPictureResources{152, 161, 162, 174, 180};
 
-  void OnPicMsg(int index, const std::string& /*name*/) override {
+  void SelectPicture(int index, const std::string& /*name*/) override {
     if (index >= 0 && index < static_cast<int>(kPictureResources.size())) {
       picture_ = kPictureResources[static_cast<std::size_t>(index)];
     }

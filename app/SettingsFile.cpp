@@ -7,7 +7,7 @@
 
 #include "app/MakeSettings.h"
 #include "core/Format.h"
-#include "settings/ConfigDirectory.h"
+#include "platform/ConfigDirectory.h"
 #include "settings/ProfileFile.h"
 #include "settings/RecentFileList.h"
 

@@ -27,7 +27,7 @@ class Claims {
       out_.push_back({function, *pin, need, page, control, code});
     }
   }
-  const std::string& device() const { return dialog_.CurrentDevice(); }
+  const Device& device() const { return dialog_.CurrentDevice(); }
 
  private:
   MainDialog& dialog_;
@@ -44,7 +44,7 @@ bool CompareOutputDrives(int mode, int action) {
 
 void Timer0Claims(MainDialog& dialog, Claims& claims) {
   Timer0Settings s = Timer0Settings::Unpack(dialog.page(PageId::kTimer0).SettingsRecord());
-  if (claims.device() != "M8" && CompareOutputDrives(s.mode, s.outputAction)) {
+  if (claims.device().hasTimer0Compare && CompareOutputDrives(s.mode, s.outputAction)) {
     claims.Add(PinFunction::kOc0, PinNeed::kOutput, PageId::kTimer0, Timer8Page::kOutputList);
   }
   if (s.clockSource == 6 || s.clockSource == 7) {

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "app/MainDialog.h"
+#include "cli/Command.h"
 
 namespace megainit::cli {
 
@@ -16,5 +18,11 @@ inline constexpr const char* kCheckHelp =
 // Prints the findings; returns the exit status they give. damaged: the pages whose
 // records the loaded file held damaged.
 int PrintFindings(MainDialog& dialog, const std::vector<PageId>& damaged, std::ostream& out);
+
+class CheckCommand : public ConfigurationCommand {
+ public:
+  CLI::App& Register(CLI::App& app) override;
+  int Run(std::ostream& out, std::ostream& err) override;
+};
 
 }  // namespace megainit::cli

@@ -8,7 +8,7 @@
 
 #include "codegen/UserCode.h"
 #include "core/Encoding.h"
-#include "settings/SystemError.h"
+#include "platform/SystemError.h"
 
 namespace megainit::cli {
 namespace {

@@ -1,5 +1,10 @@
 #include "cli/ShowCommand.h"
 
+#include <CLI/CLI.hpp>
+
+#include "cli/StreamPrompter.h"
+#include "cli/Validators.h"
+
 namespace megainit::cli {
 namespace {
 
@@ -77,6 +82,36 @@ void ShowPage(const std::string& title, const Dialog& page, std::ostream& out) {
     out << c.id << '\t' << KindOf(c) << '\t' << EscapeShownText(TextOf(c)) << '\t' << ValueOf(c)
         << '\t' << (c.enabled ? '1' : '0') << '\n';
   }
+}
+
+CLI::App& ShowCommand::Register(CLI::App& app) {
+  CLI::App* command = app.add_subcommand("show", "print what every page displays");
+  AddSettingsArgument(*command);
+  command->add_option("--page", title_, "only the page with this tab title")->check(NotEmpty());
+  config_.Register(*command, /*withDialect=*/false);
+  command->footer(kShowFormatHelp);
+  return *command;
+}
+
+int ShowCommand::Run(std::ostream& out, std::ostream& err) {
+  StreamPrompter prompter(err);
+  MainDialog dialog(prompter);
+  if (int status = Prepare(dialog, err)) return status;
+  if (!title_.empty()) {
+    Page* page = dialog.PageByTitle(title_);
+    if (page == nullptr) {
+      err << "megainit-cli: unknown page \"" << title_ << "\" (choose from:";
+      for (const PageRow& row : kPageTable) err << ' ' << row.title;
+      err << ")\n";
+      return 2;
+    }
+    ShowPage(title_, *page, out);
+  } else {
+    for (const std::string& tab : dialog.tab().TabTitles()) {
+      ShowPage(tab, *dialog.PageByTitle(tab), out);
+    }
+  }
+  return Flushed(out, err) ? 0 : 1;
 }
 
 }  // namespace megainit::cli

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/Command.h"
 #include "core/Dialog.h"
 
 namespace megainit::cli {
@@ -15,5 +16,14 @@ extern const char* const kShowFormatHelp;
 std::string EscapeShownText(const std::string& text);
 
 void ShowPage(const std::string& title, const Dialog& page, std::ostream& out);
+
+class ShowCommand : public ConfigurationCommand {
+ public:
+  CLI::App& Register(CLI::App& app) override;
+  int Run(std::ostream& out, std::ostream& err) override;
+
+ private:
+  std::string title_;  // --page; empty: every tab
+};
 
 }  // namespace megainit::cli

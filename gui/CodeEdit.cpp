@@ -13,7 +13,7 @@
 
 #include "core/Encoding.h"
 #include "gui/ModelText.h"
-#include "settings/FileWriter.h"
+#include "platform/FileWriter.h"
 
 namespace megainit::gui {
 namespace {

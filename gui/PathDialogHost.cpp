@@ -7,16 +7,16 @@ namespace megainit::gui {
 PathDialogHost::PathDialogHost() = default;
 PathDialogHost::~PathDialogHost() = default;
 
-PathFileDialog& PathDialogHost::DialogFor(CPathDialog& dialog) {
+PathFileDialog& PathDialogHost::DialogFor(PathDialogModel& dialog) {
   auto& slot = dialogs_[&dialog];
   if (!slot) {
-    QWidget* owner = dialog.variant() == CPathDialog::Variant::kSave ? owner_.data() : nullptr;
+    QWidget* owner = dialog.variant() == PathDialogModel::Variant::kSave ? owner_.data() : nullptr;
     slot = std::make_unique<PathFileDialog>(dialog, owner);
   }
   return *slot;
 }
 
-FileDialogHost::Outcome PathDialogHost::RunFileDialog(CPathDialog& dialog) {
+FileDialogHost::Outcome PathDialogHost::RunFileDialog(PathDialogModel& dialog) {
   PathFileDialog& fileDialog = DialogFor(dialog);
   Outcome outcome;
   running_ = &fileDialog;

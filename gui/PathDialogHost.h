@@ -20,16 +20,16 @@ class PathDialogHost : public FileDialogHost {
   ~PathDialogHost() override;
 
   void SetOwner(QWidget* owner) { owner_ = owner; }
-  Outcome RunFileDialog(CPathDialog& dialog) override;
+  Outcome RunFileDialog(PathDialogModel& dialog) override;
 
   // The dialog drawn for a model, created on first use.
-  PathFileDialog& DialogFor(CPathDialog& dialog);
+  PathFileDialog& DialogFor(PathDialogModel& dialog);
   // The dialog now running, nullptr when none is.
   PathFileDialog* Running() const { return running_; }
 
  private:
   QPointer<QWidget> owner_;
-  std::map<CPathDialog*, std::unique_ptr<PathFileDialog>> dialogs_;
+  std::map<PathDialogModel*, std::unique_ptr<PathFileDialog>> dialogs_;
   PathFileDialog* running_ = nullptr;
 };
 

@@ -53,25 +53,25 @@ class ChineseFileColumns : public QIdentityProxyModel {
 
 }  // namespace
 
-PathFileDialog::PathFileDialog(CPathDialog& model, QWidget* owner)
+PathFileDialog::PathFileDialog(PathDialogModel& model, QWidget* owner)
     : QFileDialog(owner), model_(model) {
   // The recent-files list lives inside the dialog, which only Qt's own dialog allows.
   setOption(QFileDialog::DontUseNativeDialog);
-  const bool save = model.variant() == CPathDialog::Variant::kSave;
+  const bool save = model.variant() == PathDialogModel::Variant::kSave;
   setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   setWindowTitle(save ? QStringLiteral("保存设置") : QStringLiteral("加载设置"));
   // "墨禾设置文件 (*.avr)|*.avr||": one filter, no default extension of its own.
-  QString filter = ToQt(CPathDialog::kFilter);
+  QString filter = ToQt(PathDialogModel::kFilter);
   setNameFilter(filter.section(QLatin1Char('|'), 0, 0));
 
   auto* recent = new QWidget(this);
   auto* column = new QVBoxLayout(recent);
   column->setContentsMargins(0, 0, 0, 0);
   auto* hint = new QLabel(recent);
-  hint->setObjectName(ObjectNameOf(CPathDialog::kHintLabel));
+  hint->setObjectName(ObjectNameOf(PathDialogModel::kHintLabel));
   auto* list = new QListWidget(recent);
-  list->setObjectName(ObjectNameOf(CPathDialog::kRecentList));
+  list->setObjectName(ObjectNameOf(PathDialogModel::kRecentList));
   // Six paths tall; the files above take what room there is.
   list->setFixedHeight(list->fontMetrics().lineSpacing() * 6 + list->frameWidth() * 2 + 4);
   column->addWidget(hint);
@@ -116,13 +116,13 @@ int PathFileDialog::Run(std::string& fullPath) {
   model_.Open();
   binder_->Refresh();
   const int result = exec();
-  if (result != QDialog::Accepted || selectedFiles().isEmpty()) return CPathDialog::kCancel;
+  if (result != QDialog::Accepted || selectedFiles().isEmpty()) return PathDialogModel::kCancel;
   fullPath = FromQt(QDir::toNativeSeparators(selectedFiles().first()));
-  return CPathDialog::kOk;
+  return PathDialogModel::kOk;
 }
 
 QString PathFileDialog::SavedPath(const QString& typed) {
-  const QString extension = ToQt(CPathDialog::kExtension);
+  const QString extension = ToQt(PathDialogModel::kExtension);
   return typed.endsWith(extension, Qt::CaseInsensitive) ? typed : typed + extension;
 }
 

@@ -1,12 +1,12 @@
 // The file dialog for settings files: the usual file dialog with, below its controls,
 // the hint line and the list of recently used files (a double-click opens one at once).
-// The decisions are the CPathDialog model's; this draws it.
+// The decisions are the PathDialogModel's; this draws it.
 #pragma once
 
 #include <QFileDialog>
 #include <memory>
 
-#include "settings/CPathDialog.h"
+#include "settings/PathDialogModel.h"
 
 namespace megainit::gui {
 
@@ -16,13 +16,13 @@ class PathFileDialog : public QFileDialog {
   Q_OBJECT
 
  public:
-  PathFileDialog(CPathDialog& model, QWidget* owner);
+  PathFileDialog(PathDialogModel& model, QWidget* owner);
   ~PathFileDialog() override;
 
   // Runs the dialog once: the model's Open, the dialog, and its result.
   int Run(std::string& fullPath);
 
-  CPathDialog& model() { return model_; }
+  PathDialogModel& model() { return model_; }
   ControlBinder& binder() { return *binder_; }
 
   // The path a save writes to when the user confirms typed: ".avr" added unless the
@@ -33,7 +33,7 @@ class PathFileDialog : public QFileDialog {
   void accept() override;
 
  private:
-  CPathDialog& model_;
+  PathDialogModel& model_;
   ControlBinder* binder_ = nullptr;
 };
 

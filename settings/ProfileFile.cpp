@@ -1,69 +1,11 @@
 #include "settings/ProfileFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "core/Format.h"
-#include "settings/Descriptor.h"
-#include "settings/FileWriter.h"
-#include "settings/SystemError.h"
+#include "platform/FileReader.h"
+#include "platform/FileWriter.h"
 
 namespace megainit {
 namespace {
-
-namespace fs = std::filesystem;
-
-// Reads a regular file whole. Opened without blocking, so a FIFO cannot hang the program.
-ProfileFile::State ReadFile(const fs::path& path, std::string& bytes, std::string& error) {
-  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-  if (fd.get() < 0) {
-    int e = errno;
-    error = e == ENOENT ? "it does not exist" : SystemErrorText(e);
-    return e == ENOENT ? ProfileFile::State::kMissing : ProfileFile::State::kUnreadable;
-  }
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) {
-    error = SystemErrorText(errno);
-    return ProfileFile::State::kUnreadable;
-  }
-  if (S_ISDIR(info.st_mode)) {
-    error = "it is a directory";
-    return ProfileFile::State::kUnreadable;
-  }
-  if (!S_ISREG(info.st_mode)) {
-    error = "it is not a regular file";
-    return ProfileFile::State::kUnreadable;
-  }
-  if (static_cast<std::uintmax_t>(info.st_size) > ProfileFile::kMaxSize) {
-    error = Format("it is larger than %ju bytes", ProfileFile::kMaxSize);
-    return ProfileFile::State::kUnreadable;
-  }
-  bytes.resize(static_cast<std::size_t>(info.st_size));
-  std::size_t have = 0;
-  while (true) {
-    if (have == bytes.size()) {
-      // The file may have grown since fstat; read on, within the limit.
-      if (bytes.size() > ProfileFile::kMaxSize) {
-        error = Format("it is larger than %ju bytes", ProfileFile::kMaxSize);
-        return ProfileFile::State::kUnreadable;
-      }
-      bytes.resize(bytes.size() + 4096);
-    }
-    ssize_t got = ::read(fd.get(), bytes.data() + have, bytes.size() - have);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      error = SystemErrorText(errno);
-      return ProfileFile::State::kUnreadable;
-    }
-    if (got == 0) break;
-    have += static_cast<std::size_t>(got);
-  }
-  bytes.resize(have);
-  return ProfileFile::State::kRead;
-}
 
 // The wide encoding a byte-order mark names, or nullptr. UTF-32's little-endian mark
 // begins with UTF-16's, so it is tried first.
@@ -79,7 +21,7 @@ const char* WideEncoding(std::string_view bytes) {
 ProfileFile::ProfileFile(std::filesystem::path path, Purpose purpose) : path_(std::move(path)) {
   if (purpose == Purpose::kEdit) lock_ = std::make_unique<FileEditLock>(path_);
   std::string bytes;
-  state_ = ReadFile(path_, bytes, error_);
+  state_ = ReadWholeFile(path_, kMaxSize, bytes, error_);
   if (state_ != State::kRead) return;
   if (const char* wide = WideEncoding(bytes)) {
     state_ = State::kUnreadable;

@@ -13,7 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "settings/FileEditLock.h"
+#include "platform/FileEditLock.h"
+#include "platform/FileReader.h"
 #include "settings/IniDocument.h"
 
 namespace megainit {
@@ -26,7 +27,7 @@ class ProfileFile {
   // exhausting memory.
   static constexpr std::uintmax_t kMaxSize = std::uintmax_t{4} << 20;
 
-  enum class State { kRead, kMissing, kUnreadable };
+  using State = FileReadState;
 
   enum class Purpose { kRead, kEdit };
 

@@ -33,7 +33,7 @@ TEST_F(PageTabTest, StartsWithFunctionAndCodeTabs) {
   EXPECT_EQ(Tabs(), (Titles{"功能选择", "代码浏览"}));
   EXPECT_EQ(CurrentTitle(), "功能选择");
   EXPECT_EQ(bench.dialog.SelectedText(MainDialog::kCrystalList), "8.0000");
-  EXPECT_EQ(bench.dialog.CurrentDevice(), "M32");
+  EXPECT_EQ(bench.dialog.CurrentDevice().name, "M32");
   EXPECT_EQ(bench.dialog.SelectedText(MainDialog::kCompilerList), "GCC");
   EXPECT_EQ(bench.dialog.Selection(MainDialog::kSaveLoadList), 0);
   EXPECT_EQ(bench.dialog.code().CodeText(), "");
@@ -117,9 +117,9 @@ TEST(PageTabRegistryTest, RefusesThe31stPageAndIgnoresUnknownTitles) {
   for (int i = 0; i < PageTab::kMaxPages; ++i) {
     std::string title = "p";
     title += std::to_string(i);  // "p" + ... trips GCC 12's -Wrestrict when optimised
-    EXPECT_TRUE(tab.AddPage(title, nullptr, 0, 0));
+    EXPECT_TRUE(tab.AddPage(title, nullptr, 0));
   }
-  EXPECT_FALSE(tab.AddPage("one too many", nullptr, 0, 0));
+  EXPECT_FALSE(tab.AddPage("one too many", nullptr, 0));
   tab.CreatePages();
   EXPECT_EQ(tab.ShowPage("nobody"), 0);
   tab.HidePage("nobody");

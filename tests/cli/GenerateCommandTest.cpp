@@ -8,7 +8,7 @@
 
 #include "cli/Cli.h"
 #include "core/Encoding.h"
-#include "settings/FileWriter.h"
+#include "platform/FileWriter.h"
 #include "support/ChildProcess.h"
 #include "support/CliRun.h"
 #include "support/TempDir.h"

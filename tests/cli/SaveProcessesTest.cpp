@@ -16,7 +16,7 @@
 #include "app/MakeSettings.h"
 #include "app/PageTable.h"
 #include "app/SettingsFile.h"
-#include "settings/FileWriter.h"
+#include "platform/FileWriter.h"
 #include "settings/ProfileFile.h"
 #include "support/Sanitizer.h"
 #include "support/TempDir.h"

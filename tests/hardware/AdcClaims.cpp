@@ -18,7 +18,7 @@ std::optional<double> AdcClock(const WrittenRegisters& written, double crystalHz
 
 }  // namespace
 
-std::vector<RegisterClaim> AdcRegisters(const PageView& view) {
+std::vector<RegisterClaim> AdcRegisterClaims(const LoadedPage& view) {
   const Dialog& page = view.page;
   RegisterClaims claims(view.header, "ADC");
   // AREF, AVCC, the internal 2.56 V: REFS1:0 = 00, 01, 11.
@@ -49,7 +49,7 @@ std::vector<RegisterClaim> AdcRegisters(const PageView& view) {
   return claims.Take();
 }
 
-std::vector<FigureClaim> AdcFigures(const PageView& view) {
+std::vector<FigureClaim> AdcFigures(const LoadedPage& view) {
   const std::string& text = view.page.Text(P::kClockLabel);
   std::vector<FigureClaim> figures;
   auto add = [&](const char* figure, const char* form, double scale, bool truncated,

@@ -5,7 +5,7 @@
 
 namespace megainit::test {
 
-std::vector<RegisterClaim> ComparatorRegisters(const PageView& view) {
+std::vector<RegisterClaim> ComparatorRegisterClaims(const LoadedPage& view) {
   using P = ComparatorPage;
   const Dialog& page = view.page;
   RegisterClaims claims(view.header, "模拟比较器");

@@ -5,7 +5,7 @@
 
 namespace megainit::test {
 
-std::vector<RegisterClaim> ExtIntRegisters(const PageView& view) {
+std::vector<RegisterClaim> ExtIntRegisterClaims(const LoadedPage& view) {
   RegisterClaims claims(view.header, "外中断");
   // INT0 and INT1: "不使用中断", low level, any change, falling edge, rising edge.
   struct Input {

@@ -8,17 +8,17 @@ namespace megainit::test {
 const std::vector<HardwarePage>& HardwarePages() {
   static const std::vector<HardwarePage> pages{
       // page               registers        timings        figures  typed
-      {PageId::kPort, PortRegisters, nullptr, nullptr, nullptr},
-      {PageId::kExtInt, ExtIntRegisters, nullptr, nullptr, nullptr},
-      {PageId::kTimer0, Timer0Registers, Timer0Timings, nullptr, TimerTyped},
-      {PageId::kTimer1, Timer1Registers, Timer1Timings, nullptr, Timer1Typed},
-      {PageId::kTimer2, Timer2Registers, Timer2Timings, nullptr, Timer2Typed},
-      {PageId::kAdc, AdcRegisters, nullptr, AdcFigures, nullptr},
-      {PageId::kComparator, ComparatorRegisters, nullptr, nullptr, nullptr},
-      {PageId::kSpi, SpiRegisters, nullptr, SpiFigures, nullptr},
-      {PageId::kTwi, TwiRegisters, nullptr, TwiFigures, nullptr},
-      {PageId::kUsart, UsartRegisters, nullptr, UsartFigures, nullptr},
-      {PageId::kWatchdog, WatchdogRegisters, WatchdogTimings, nullptr, nullptr},
+      {PageId::kPort, PortRegisterClaims, nullptr, nullptr, nullptr},
+      {PageId::kExtInt, ExtIntRegisterClaims, nullptr, nullptr, nullptr},
+      {PageId::kTimer0, Timer0RegisterClaims, Timer0Timings, nullptr, TimerTyped},
+      {PageId::kTimer1, Timer1RegisterClaims, Timer1Timings, nullptr, Timer1Typed},
+      {PageId::kTimer2, Timer2RegisterClaims, Timer2Timings, nullptr, Timer2Typed},
+      {PageId::kAdc, AdcRegisterClaims, nullptr, AdcFigures, nullptr},
+      {PageId::kComparator, ComparatorRegisterClaims, nullptr, nullptr, nullptr},
+      {PageId::kSpi, SpiRegisterClaims, nullptr, SpiFigures, nullptr},
+      {PageId::kTwi, TwiRegisterClaims, nullptr, TwiFigures, nullptr},
+      {PageId::kUsart, UsartRegisterClaims, nullptr, UsartFigures, nullptr},
+      {PageId::kWatchdog, WatchdogRegisterClaims, WatchdogTimings, nullptr, nullptr},
   };
   return pages;
 }

@@ -17,7 +17,7 @@
 namespace megainit::test {
 
 // A loaded page, as the claim makers see it.
-struct PageView {
+struct LoadedPage {
   const Dialog& page;
   const std::string& device;
   const AvrHeader& header;
@@ -26,9 +26,9 @@ struct PageView {
 
 struct HardwarePage {
   PageId id;
-  std::vector<RegisterClaim> (*registers)(const PageView& view);
-  std::vector<TimingClaim> (*timings)(const PageView& view);  // nullptr: no timing figures
-  std::vector<FigureClaim> (*figures)(const PageView& view);  // nullptr: none from registers
+  std::vector<RegisterClaim> (*registers)(const LoadedPage& view);
+  std::vector<TimingClaim> (*timings)(const LoadedPage& view);  // nullptr: no timing figures
+  std::vector<FigureClaim> (*figures)(const LoadedPage& view);  // nullptr: none from registers
   // A text a user would type into one of the page's edits; nullopt: any number.
   std::optional<std::string> (*typed)(const Dialog& page, int edit, Rng& rng);
 };
@@ -37,26 +37,26 @@ const std::vector<HardwarePage>& HardwarePages();
 const HardwarePage* FindHardwarePage(PageId id);
 
 // The page makers, one per page (or pair of pages built alike).
-std::vector<RegisterClaim> PortRegisters(const PageView& view);
-std::vector<RegisterClaim> ExtIntRegisters(const PageView& view);
-std::vector<RegisterClaim> Timer0Registers(const PageView& view);
-std::vector<RegisterClaim> Timer2Registers(const PageView& view);
-std::vector<RegisterClaim> AdcRegisters(const PageView& view);
-std::vector<FigureClaim> AdcFigures(const PageView& view);
-std::vector<RegisterClaim> SpiRegisters(const PageView& view);
-std::vector<FigureClaim> SpiFigures(const PageView& view);
-std::vector<RegisterClaim> UsartRegisters(const PageView& view);
-std::vector<FigureClaim> UsartFigures(const PageView& view);
-std::vector<RegisterClaim> TwiRegisters(const PageView& view);
-std::vector<FigureClaim> TwiFigures(const PageView& view);
-std::vector<RegisterClaim> ComparatorRegisters(const PageView& view);
-std::vector<RegisterClaim> WatchdogRegisters(const PageView& view);
-std::vector<TimingClaim> WatchdogTimings(const PageView& view);
-std::vector<RegisterClaim> Timer1Registers(const PageView& view);
-std::vector<TimingClaim> Timer1Timings(const PageView& view);
+std::vector<RegisterClaim> PortRegisterClaims(const LoadedPage& view);
+std::vector<RegisterClaim> ExtIntRegisterClaims(const LoadedPage& view);
+std::vector<RegisterClaim> Timer0RegisterClaims(const LoadedPage& view);
+std::vector<RegisterClaim> Timer2RegisterClaims(const LoadedPage& view);
+std::vector<RegisterClaim> AdcRegisterClaims(const LoadedPage& view);
+std::vector<FigureClaim> AdcFigures(const LoadedPage& view);
+std::vector<RegisterClaim> SpiRegisterClaims(const LoadedPage& view);
+std::vector<FigureClaim> SpiFigures(const LoadedPage& view);
+std::vector<RegisterClaim> UsartRegisterClaims(const LoadedPage& view);
+std::vector<FigureClaim> UsartFigures(const LoadedPage& view);
+std::vector<RegisterClaim> TwiRegisterClaims(const LoadedPage& view);
+std::vector<FigureClaim> TwiFigures(const LoadedPage& view);
+std::vector<RegisterClaim> ComparatorRegisterClaims(const LoadedPage& view);
+std::vector<RegisterClaim> WatchdogRegisterClaims(const LoadedPage& view);
+std::vector<TimingClaim> WatchdogTimings(const LoadedPage& view);
+std::vector<RegisterClaim> Timer1RegisterClaims(const LoadedPage& view);
+std::vector<TimingClaim> Timer1Timings(const LoadedPage& view);
 std::optional<std::string> Timer1Typed(const Dialog& page, int edit, Rng& rng);
-std::vector<TimingClaim> Timer0Timings(const PageView& view);
-std::vector<TimingClaim> Timer2Timings(const PageView& view);
+std::vector<TimingClaim> Timer0Timings(const LoadedPage& view);
+std::vector<TimingClaim> Timer2Timings(const LoadedPage& view);
 std::optional<std::string> TimerTyped(const Dialog& page, int edit, Rng& rng);
 std::optional<std::string> Timer2Typed(const Dialog& page, int edit, Rng& rng);
 

@@ -4,7 +4,7 @@
 
 namespace megainit::test {
 
-std::vector<RegisterClaim> PortRegisters(const PageView& view) {
+std::vector<RegisterClaim> PortRegisterClaims(const LoadedPage& view) {
   struct Row {
     const char* reg;
     int firstBox;

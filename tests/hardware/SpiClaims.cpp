@@ -18,7 +18,7 @@ std::optional<double> SpiClock(const WrittenRegisters& written, double crystalHz
 
 }  // namespace
 
-std::vector<RegisterClaim> SpiRegisters(const PageView& view) {
+std::vector<RegisterClaim> SpiRegisterClaims(const LoadedPage& view) {
   const Dialog& page = view.page;
   RegisterClaims claims(view.header, "SPI");
   claims.Bit("SPCR", "SPIE", page.IsChecked(P::kInterruptCheck), Shown(page, P::kInterruptCheck));
@@ -37,7 +37,7 @@ std::vector<RegisterClaim> SpiRegisters(const PageView& view) {
   return claims.Take();
 }
 
-std::vector<FigureClaim> SpiFigures(const PageView& view) {
+std::vector<FigureClaim> SpiFigures(const LoadedPage& view) {
   // A slave's clock comes from its master, whatever the page prints.
   if (!view.page.IsChecked(P::kMasterRadio)) return {};
   const std::string& text = view.page.Text(P::kClockLine);

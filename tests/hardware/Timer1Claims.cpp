@@ -85,7 +85,7 @@ std::optional<std::pair<ShownFigure, ShownFigure>> DutyOf(const std::string& box
 
 }  // namespace
 
-std::vector<RegisterClaim> Timer1Registers(const PageView& view) {
+std::vector<RegisterClaim> Timer1RegisterClaims(const LoadedPage& view) {
   const Dialog& page = view.page;
   RegisterClaims claims(view.header, "Timer1");
   if (int mode = SelectionOf(page, P::kModeList); mode >= 0) {
@@ -128,7 +128,7 @@ std::vector<RegisterClaim> Timer1Registers(const PageView& view) {
   return claims.Take();
 }
 
-std::vector<TimingClaim> Timer1Timings(const PageView& view) {
+std::vector<TimingClaim> Timer1Timings(const LoadedPage& view) {
   const Dialog& page = view.page;
   int wgm = SelectionOf(page, P::kModeList);
   int clock = SelectionOf(page, P::kClockList);

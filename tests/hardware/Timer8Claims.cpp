@@ -41,7 +41,7 @@ struct Timer8 {
 const Timer8 kTimer0{"Timer0", "0", Timer0Page::kTcntEdit, Timer0Page::kOcrEdit, false};
 const Timer8 kTimer2{"Timer2", "2", Timer2Page::kTcntEdit, Timer2Page::kOcrEdit, true};
 
-std::vector<RegisterClaim> Registers(const PageView& v, const Timer8& t) {
+std::vector<RegisterClaim> Registers(const LoadedPage& v, const Timer8& t) {
   const Dialog& page = v.page;
   RegisterClaims claims(v.header, t.title);
   std::string tccr = "TCCR" + t.n;
@@ -70,7 +70,7 @@ std::vector<RegisterClaim> Registers(const PageView& v, const Timer8& t) {
 }
 
 // The timer clock in front of the prescaler, in Hz, and whether it is TOSC1's.
-std::optional<std::pair<double, bool>> TimerClock(const PageView& v, const Timer8& t) {
+std::optional<std::pair<double, bool>> TimerClock(const LoadedPage& v, const Timer8& t) {
   if (!t.async || !v.page.IsChecked(kAsyncBox)) return std::pair{double(v.crystalHz), false};
   static const double kUnits[] = {1, 1e3, 1e6};  // "Hz", "KHz", "MHz"
   int unit = SelectionOf(v.page, kToscUnitList);
@@ -83,7 +83,7 @@ std::optional<std::pair<double, bool>> TimerClock(const PageView& v, const Timer
   return std::pair{hz, true};
 }
 
-std::vector<TimingClaim> Timings(const PageView& v, const Timer8& t) {
+std::vector<TimingClaim> Timings(const LoadedPage& v, const Timer8& t) {
   const Dialog& page = v.page;
   int mode = SelectionOf(page, kModeList);
   int output = SelectionOf(page, kOutputList);
@@ -176,16 +176,16 @@ std::vector<TimingClaim> Timings(const PageView& v, const Timer8& t) {
 
 }  // namespace
 
-std::vector<RegisterClaim> Timer0Registers(const PageView& view) {
+std::vector<RegisterClaim> Timer0RegisterClaims(const LoadedPage& view) {
   return Registers(view, kTimer0);
 }
-std::vector<RegisterClaim> Timer2Registers(const PageView& view) {
+std::vector<RegisterClaim> Timer2RegisterClaims(const LoadedPage& view) {
   return Registers(view, kTimer2);
 }
-std::vector<TimingClaim> Timer0Timings(const PageView& view) {
+std::vector<TimingClaim> Timer0Timings(const LoadedPage& view) {
   return Timings(view, kTimer0);
 }
-std::vector<TimingClaim> Timer2Timings(const PageView& view) {
+std::vector<TimingClaim> Timer2Timings(const LoadedPage& view) {
   return Timings(view, kTimer2);
 }
 

@@ -18,7 +18,7 @@ std::optional<double> Scl(const WrittenRegisters& written, double crystalHz) {
 
 }  // namespace
 
-std::vector<RegisterClaim> TwiRegisters(const PageView& view) {
+std::vector<RegisterClaim> TwiRegisterClaims(const LoadedPage& view) {
   const Dialog& page = view.page;
   RegisterClaims claims(view.header, "TWI");
   claims.Bit("TWCR", "TWIE", page.IsChecked(P::kInterruptCheck), Shown(page, P::kInterruptCheck));
@@ -36,7 +36,7 @@ std::vector<RegisterClaim> TwiRegisters(const PageView& view) {
   return claims.Take();
 }
 
-std::vector<FigureClaim> TwiFigures(const PageView& view) {
+std::vector<FigureClaim> TwiFigures(const LoadedPage& view) {
   const std::string& text = view.page.Text(P::kResultLabel);
   std::optional<ShownFigure> shown = ShownNumber(text, "频率为([0-9.]+) KHz", 1000);
   if (!shown) shown = ShownNumber(text, "频率为([0-9.]+) Hz", 1);

@@ -22,7 +22,7 @@ std::optional<double> Baud(const WrittenRegisters& written, double crystalHz) {
 
 }  // namespace
 
-std::vector<RegisterClaim> UsartRegisters(const PageView& view) {
+std::vector<RegisterClaim> UsartRegisterClaims(const LoadedPage& view) {
   const Dialog& page = view.page;
   RegisterClaims claims(view.header, "串口通信");
   claims.Bit("UCSRA", "U2X", page.IsChecked(P::kU2xCheck), Shown(page, P::kU2xCheck));
@@ -54,7 +54,7 @@ std::vector<RegisterClaim> UsartRegisters(const PageView& view) {
   return claims.Take();
 }
 
-std::vector<FigureClaim> UsartFigures(const PageView& view) {
+std::vector<FigureClaim> UsartFigures(const LoadedPage& view) {
   const std::string& text = view.page.Text(P::kBaudMessage);
   // The nearest rate is a whole number of bit/s, cut down from the true rate.
   std::optional<ShownFigure> shown =

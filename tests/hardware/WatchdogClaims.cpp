@@ -11,7 +11,7 @@ namespace megainit::test {
 
 using P = WatchdogPage;
 
-std::vector<RegisterClaim> WatchdogRegisters(const PageView& view) {
+std::vector<RegisterClaim> WatchdogRegisterClaims(const LoadedPage& view) {
   const Dialog& page = view.page;
   RegisterClaims claims(view.header, "看门狗与E2ROM");
   bool enabled = page.IsChecked(P::kEnableCheck);
@@ -24,7 +24,7 @@ std::vector<RegisterClaim> WatchdogRegisters(const PageView& view) {
   return claims.Take();
 }
 
-std::vector<TimingClaim> WatchdogTimings(const PageView& view) {
+std::vector<TimingClaim> WatchdogTimings(const LoadedPage& view) {
   const Dialog& page = view.page;
   if (!page.IsChecked(P::kEnableCheck) || SelectionOf(page, P::kPrescalerList) < 0) return {};
   // "16K    溢出时间16.3ms" ... "2048K  溢出时间2.08s"

@@ -1,6 +1,6 @@
 // The window's edits of its settings files wait while another process edits the file,
 // and then edit what that process wrote: nothing it wrote is lost.
-#include "settings/FileEditLock.h"
+#include "platform/FileEditLock.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/SettingsFile.h"
-#include "settings/FileWriter.h"
+#include "platform/FileWriter.h"
 #include "settings/RecentFileList.h"
 #include "support/CliRun.h"
 #include "support/TempDir.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "settings/CPathDialog.h"
+#include "settings/PathDialogModel.h"
 #include "settings/ProfileFile.h"
 #include "support/RecordingPrompter.h"
 #include "support/TempDir.h"
@@ -38,16 +38,16 @@ class RecentFileListTest : public ::testing::Test {
     return values;
   }
 
-  std::unique_ptr<CPathDialog> OpenDialog(CPathDialog::Variant variant) {
-    auto dialog = std::make_unique<CPathDialog>(prompter_, variant, ini());
+  std::unique_ptr<PathDialogModel> OpenDialog(PathDialogModel::Variant variant) {
+    auto dialog = std::make_unique<PathDialogModel>(prompter_, variant, ini());
     dialog->Open();
     return dialog;
   }
-  int DoubleClick(CPathDialog& dialog, int entry) {
-    dialog.Select(CPathDialog::kRecentList, entry);
+  int DoubleClick(PathDialogModel& dialog, int entry) {
+    dialog.Select(PathDialogModel::kRecentList, entry);
     bool ends = dialog.OnListDoubleClick();
     // The file dialog then ends as if cancelled.
-    return ends ? dialog.Finish(CPathDialog::kCancel, "") : -1;
+    return ends ? dialog.Finish(PathDialogModel::kCancel, "") : -1;
   }
 
   test::TempDir dir_;
@@ -56,29 +56,29 @@ class RecentFileListTest : public ::testing::Test {
 
 TEST_F(RecentFileListTest, PickingAnEntryMovesItToTheTop) {
   Store({"/p/A.avr", "/p/B.avr", "/p/C.avr"});
-  auto owned = OpenDialog(CPathDialog::Variant::kOpen);
-  CPathDialog& dialog = *owned;
-  EXPECT_EQ(dialog.Get(CPathDialog::kRecentList).items,
+  auto owned = OpenDialog(PathDialogModel::Variant::kOpen);
+  PathDialogModel& dialog = *owned;
+  EXPECT_EQ(dialog.Get(PathDialogModel::kRecentList).items,
             (std::vector<std::string>{"/p/A.avr", "/p/B.avr", "/p/C.avr"}));
-  EXPECT_EQ(DoubleClick(dialog, 2), CPathDialog::kOk);
+  EXPECT_EQ(DoubleClick(dialog, 2), PathDialogModel::kOk);
   EXPECT_EQ(dialog.ChosenPath(), "/p/C.avr");
   EXPECT_EQ(Keys(), (std::vector<std::string>{"/p/C.avr", "/p/A.avr", "/p/B.avr"}));
 }
 
 TEST_F(RecentFileListTest, ATypedNameGetsTheExtensionAndGoesOnTop) {
   Store({"/p/A.avr", "/p/B.avr", "/p/C.avr"});
-  auto owned = OpenDialog(CPathDialog::Variant::kSave);
-  CPathDialog& dialog = *owned;
-  EXPECT_EQ(dialog.Finish(CPathDialog::kOk, "/p/D"), CPathDialog::kOk);
+  auto owned = OpenDialog(PathDialogModel::Variant::kSave);
+  PathDialogModel& dialog = *owned;
+  EXPECT_EQ(dialog.Finish(PathDialogModel::kOk, "/p/D"), PathDialogModel::kOk);
   EXPECT_EQ(dialog.ChosenPath(), "/p/D.avr");
   EXPECT_EQ(Keys(), (std::vector<std::string>{"/p/D.avr", "/p/A.avr", "/p/B.avr", "/p/C.avr"}));
 }
 
 TEST_F(RecentFileListTest, TheSameFileInOtherCaseIsListedOnce) {
   Store({"/p/a.avr", "/p/B.avr"});
-  auto owned = OpenDialog(CPathDialog::Variant::kSave);
-  CPathDialog& dialog = *owned;
-  EXPECT_EQ(dialog.Finish(CPathDialog::kOk, "/p/a.AVR"), CPathDialog::kOk);
+  auto owned = OpenDialog(PathDialogModel::Variant::kSave);
+  PathDialogModel& dialog = *owned;
+  EXPECT_EQ(dialog.Finish(PathDialogModel::kOk, "/p/a.AVR"), PathDialogModel::kOk);
   EXPECT_EQ(Keys(), (std::vector<std::string>{"/p/a.AVR", "/p/B.avr"}));
 }
 
@@ -86,9 +86,9 @@ TEST_F(RecentFileListTest, TheDialogWritesElevenKeysAndDeletesNone) {
   std::vector<std::string> twelve;
   for (int i = 0; i < 12; ++i) twelve.push_back("/p/" + std::to_string(i) + ".avr");
   Store(twelve);
-  auto owned = OpenDialog(CPathDialog::Variant::kOpen);
-  CPathDialog& dialog = *owned;
-  dialog.Finish(CPathDialog::kOk, "/p/new.avr");
+  auto owned = OpenDialog(PathDialogModel::Variant::kOpen);
+  PathDialogModel& dialog = *owned;
+  dialog.Finish(PathDialogModel::kOk, "/p/new.avr");
   std::vector<std::string> expected{"/p/new.avr"};
   for (int i = 0; i < 10; ++i) expected.push_back("/p/" + std::to_string(i) + ".avr");
   expected.push_back("/p/11.avr");  // key "11" keeps its old value; "/p/10.avr" is gone
@@ -96,9 +96,9 @@ TEST_F(RecentFileListTest, TheDialogWritesElevenKeysAndDeletesNone) {
 }
 
 TEST_F(RecentFileListTest, CancellingWritesNothing) {
-  auto owned = OpenDialog(CPathDialog::Variant::kOpen);
-  CPathDialog& dialog = *owned;
-  EXPECT_EQ(dialog.Finish(CPathDialog::kCancel, "/p/x.avr"), CPathDialog::kCancel);
+  auto owned = OpenDialog(PathDialogModel::Variant::kOpen);
+  PathDialogModel& dialog = *owned;
+  EXPECT_EQ(dialog.Finish(PathDialogModel::kCancel, "/p/x.avr"), PathDialogModel::kCancel);
   EXPECT_EQ(dialog.Finish(0, ""), 0);  // the file dialog's own failure result
   EXPECT_FALSE(std::filesystem::exists(ini()));
   // A double-click with no entry selected does nothing either.
@@ -106,13 +106,13 @@ TEST_F(RecentFileListTest, CancellingWritesNothing) {
 }
 
 TEST_F(RecentFileListTest, NoFileEndsTheListAndTheFirstChoiceCreatesIt) {
-  auto empty = OpenDialog(CPathDialog::Variant::kOpen);
+  auto empty = OpenDialog(PathDialogModel::Variant::kOpen);
   EXPECT_TRUE(empty->RecentList().empty());
-  empty->Finish(CPathDialog::kOk, "/p/first.avr");
+  empty->Finish(PathDialogModel::kOk, "/p/first.avr");
   EXPECT_EQ(ReadBytes(ini()), "[SaveFile]\r\n0=/p/first.avr\r\n");
 
   Store({"/p/A.avr", "NoFile", "/p/C.avr"});
-  EXPECT_EQ(OpenDialog(CPathDialog::Variant::kOpen)->RecentList(),
+  EXPECT_EQ(OpenDialog(PathDialogModel::Variant::kOpen)->RecentList(),
             std::vector<std::string>{"/p/A.avr"});
 }
 

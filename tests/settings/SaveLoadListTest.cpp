@@ -17,11 +17,11 @@ constexpr int kLoadItem = 2;
 // Stands in for the platform's file dialog: what the user does in it is a function.
 class ScriptedFileDialog : public FileDialogHost {
  public:
-  std::function<Outcome(CPathDialog&)> user;
+  std::function<Outcome(PathDialogModel&)> user;
   int runs = 0;
-  CPathDialog::Variant lastVariant = CPathDialog::Variant::kOpen;
+  PathDialogModel::Variant lastVariant = PathDialogModel::Variant::kOpen;
 
-  Outcome RunFileDialog(CPathDialog& dialog) override {
+  Outcome RunFileDialog(PathDialogModel& dialog) override {
     ++runs;
     lastVariant = dialog.variant();
     dialog.Open();
@@ -44,11 +44,11 @@ class SaveLoadListTest : public ::testing::Test {
 
 TEST_F(SaveLoadListTest, SaveWritesTheChosenFileWithItsExtensionAndResetsTheList) {
   bench.Use("PORT");
-  files.user = [this](CPathDialog&) {
-    return FileDialogHost::Outcome{CPathDialog::kOk, (dir / "project").string()};
+  files.user = [this](PathDialogModel&) {
+    return FileDialogHost::Outcome{PathDialogModel::kOk, (dir / "project").string()};
   };
   Pick(kSaveItem);
-  EXPECT_EQ(files.lastVariant, CPathDialog::Variant::kSave);
+  EXPECT_EQ(files.lastVariant, PathDialogModel::Variant::kSave);
   EXPECT_EQ(bench.dialog.Selection(MainDialog::kSaveLoadList), 0);
   std::string saved = ReadBytes(dir / "project.avr");
   EXPECT_NE(saved.find("port="), std::string::npos) << saved;
@@ -65,12 +65,12 @@ TEST_F(SaveLoadListTest, LoadAppliesTheFileAsTheLoadDialogDoes) {
 
   bench.Use("PORT");
   bench.Generate();
-  files.user = [this](CPathDialog&) {
-    return FileDialogHost::Outcome{CPathDialog::kOk, (dir / "saved.avr").string()};
+  files.user = [this](PathDialogModel&) {
+    return FileDialogHost::Outcome{PathDialogModel::kOk, (dir / "saved.avr").string()};
   };
   Pick(kLoadItem);
-  EXPECT_EQ(files.lastVariant, CPathDialog::Variant::kOpen);
-  EXPECT_EQ(bench.dialog.CurrentDevice(), "M16");
+  EXPECT_EQ(files.lastVariant, PathDialogModel::Variant::kOpen);
+  EXPECT_EQ(bench.dialog.CurrentDevice().name, "M16");
   EXPECT_EQ(bench.dialog.tab().TabTitles(),
             (std::vector<std::string>{"功能选择", "PORT", "外中断", "代码浏览"}));
   EXPECT_EQ(bench.dialog.tab().CurrentTab(), 0);
@@ -86,10 +86,10 @@ TEST_F(SaveLoadListTest, DoubleClickOnARecentEntryLoadsIt) {
     std::ofstream ini(dir / "path.ini", std::ios::binary);
     ini << "[SaveFile]\r\n0=" << (dir / "recent.avr").string() << "\r\n";
   }
-  files.user = [](CPathDialog& dialog) {
-    dialog.Select(CPathDialog::kRecentList, 0);
+  files.user = [](PathDialogModel& dialog) {
+    dialog.Select(PathDialogModel::kRecentList, 0);
     EXPECT_TRUE(dialog.OnListDoubleClick());
-    return FileDialogHost::Outcome{CPathDialog::kCancel, ""};  // ended as if cancelled
+    return FileDialogHost::Outcome{PathDialogModel::kCancel, ""};  // ended as if cancelled
   };
   Pick(kLoadItem);
   EXPECT_EQ(bench.dialog.tab().TabTitles(),
@@ -97,7 +97,7 @@ TEST_F(SaveLoadListTest, DoubleClickOnARecentEntryLoadsIt) {
 }
 
 TEST_F(SaveLoadListTest, CancelChangesNothingAndTheSameDialogIsKept) {
-  files.user = [](CPathDialog&) { return FileDialogHost::Outcome{}; };
+  files.user = [](PathDialogModel&) { return FileDialogHost::Outcome{}; };
   Pick(kSaveItem);
   Pick(kLoadItem);
   Pick(kSaveItem);
@@ -133,7 +133,9 @@ TEST_F(SaveLoadListTest, FailuresAreToldWithTheirReason) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     bench.prompter.entries.clear();
-    files.user = [&c](CPathDialog&) { return FileDialogHost::Outcome{CPathDialog::kOk, c.file}; };
+    files.user = [&c](PathDialogModel&) {
+      return FileDialogHost::Outcome{PathDialogModel::kOk, c.file};
+    };
     Pick(c.item);
     ASSERT_EQ(bench.prompter.entries.size(), 1u);
     EXPECT_EQ(bench.prompter.entries[0].caption, c.caption);
@@ -150,13 +152,13 @@ TEST_F(SaveLoadListTest, FailuresAreToldWithTheirReason) {
 
 TEST_F(SaveLoadListTest, TheFileLastSavedOrLoadedIsKept) {
   EXPECT_EQ(bench.dialog.SettingsPath(), "");
-  files.user = [this](CPathDialog&) {
-    return FileDialogHost::Outcome{CPathDialog::kOk, (dir / "a").string()};
+  files.user = [this](PathDialogModel&) {
+    return FileDialogHost::Outcome{PathDialogModel::kOk, (dir / "a").string()};
   };
   Pick(kSaveItem);
   EXPECT_EQ(bench.dialog.SettingsPath(), (dir / "a.avr").string());
-  files.user = [this](CPathDialog&) {
-    return FileDialogHost::Outcome{CPathDialog::kOk, (dir / "missing.avr").string()};
+  files.user = [this](PathDialogModel&) {
+    return FileDialogHost::Outcome{PathDialogModel::kOk, (dir / "missing.avr").string()};
   };
   Pick(kLoadItem);  // not read: the last file stays the one saved
   EXPECT_EQ(bench.dialog.SettingsPath(), (dir / "a.avr").string());
@@ -181,8 +183,8 @@ class NotASettingsFileTest : public SaveLoadListTest {
     other.PickCrystal("16.0000");
     other.Use("Timer0");
     EXPECT_TRUE(SaveSettings(other.dialog, dir / "good.avr"));
-    files.user = [this](CPathDialog&) {
-      return FileDialogHost::Outcome{CPathDialog::kOk, (dir / "before.avr").string()};
+    files.user = [this](PathDialogModel&) {
+      return FileDialogHost::Outcome{PathDialogModel::kOk, (dir / "before.avr").string()};
     };
     Pick(kSaveItem);  // the title's file and the recent list's first entry
   }
@@ -200,7 +202,9 @@ class NotASettingsFileTest : public SaveLoadListTest {
     if (fromCommandLine) {
       bench.dialog.OpenSettingsFile(path);
     } else {
-      files.user = [path](CPathDialog&) { return FileDialogHost::Outcome{CPathDialog::kOk, path}; };
+      files.user = [path](PathDialogModel&) {
+        return FileDialogHost::Outcome{PathDialogModel::kOk, path};
+      };
       Pick(kLoadItem);
     }
   }

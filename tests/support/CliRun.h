@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/Cli.h"
-#include "settings/DescriptorBuffer.h"
+#include "platform/DescriptorBuffer.h"
 
 namespace megainit::test {
 

@@ -1,4 +1,4 @@
-#include "settings/SystemError.h"
+#include "platform/SystemError.h"
 
 #include <locale.h>
 #include <string.h>

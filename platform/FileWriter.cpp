@@ -1,4 +1,4 @@
-#include "settings/FileWriter.h"
+#include "platform/FileWriter.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "core/Format.h"
-#include "settings/Descriptor.h"
-#include "settings/SystemError.h"
+#include "platform/Descriptor.h"
+#include "platform/SystemError.h"
 
 namespace megainit {
 namespace {

@@ -1,4 +1,4 @@
-#include "settings/ConfigDirectory.h"
+#include "platform/ConfigDirectory.h"
 
 #include <pwd.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "settings/FileEditLock.h"
+#include "platform/FileEditLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

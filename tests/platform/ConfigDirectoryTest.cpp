@@ -1,5 +1,5 @@
 // Where "last config.avr" and path.ini go: beside a writable program, else per user.
-#include "settings/ConfigDirectory.h"
+#include "platform/ConfigDirectory.h"
 
 #include <gtest/gtest.h>
 

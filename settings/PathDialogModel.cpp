@@ -1,4 +1,4 @@
-#include "settings/CPathDialog.h"
+#include "settings/PathDialogModel.h"
 
 #include <algorithm>
 
@@ -6,23 +6,24 @@
 
 namespace megainit {
 
-CPathDialog::CPathDialog(Prompter& prompter, Variant variant, std::filesystem::path recentListFile)
+PathDialogModel::PathDialogModel(Prompter& prompter, Variant variant,
+                                 std::filesystem::path recentListFile)
     : Dialog(prompter), variant_(variant), list_(std::move(recentListFile)) {
   AddLabel(kHintLabel, kHint);
   AddList(kRecentList);
 }
 
-void CPathDialog::Open() {
+void PathDialogModel::Open() {
   pickedFromList_ = false;
   LoadRecentList();
 }
 
-void CPathDialog::LoadRecentList() {
+void PathDialogModel::LoadRecentList() {
   recent_ = list_.LoadRecentList();
   SetItems(kRecentList, recent_);
 }
 
-bool CPathDialog::OnListDoubleClick() {
+bool PathDialogModel::OnListDoubleClick() {
   int index = Selection(kRecentList);
   if (index < 0) return false;
   chosenPath_ = SelectedText(kRecentList);
@@ -33,13 +34,13 @@ bool CPathDialog::OnListDoubleClick() {
   return true;
 }
 
-int CPathDialog::Finish(int fileDialogResult, const std::string& fullPath) {
+int PathDialogModel::Finish(int fileDialogResult, const std::string& fullPath) {
   int result = Choose(fileDialogResult, fullPath);
   if (result == kOk) SaveRecentList();
   return result;
 }
 
-int CPathDialog::Choose(int fileDialogResult, const std::string& fullPath) {
+int PathDialogModel::Choose(int fileDialogResult, const std::string& fullPath) {
   if (pickedFromList_) return kOk;
   if (fileDialogResult != kOk) return fileDialogResult;
   chosenPath_ = fullPath;
@@ -51,7 +52,7 @@ int CPathDialog::Choose(int fileDialogResult, const std::string& fullPath) {
   return kOk;
 }
 
-void CPathDialog::ChooseFile(const std::string& path) {
+void PathDialogModel::ChooseFile(const std::string& path) {
   LoadRecentList();
   pickedFromList_ = false;
   chosenPath_ = path;
@@ -59,14 +60,14 @@ void CPathDialog::ChooseFile(const std::string& path) {
 }
 
 // The chosen file goes first when the list is saved: its old place is dropped.
-void CPathDialog::TakeChosenOutOfList() {
+void PathDialogModel::TakeChosenOutOfList() {
   auto same = std::find_if(recent_.begin(), recent_.end(), [this](const std::string& entry) {
     return EqualsNoCase(entry, chosenPath_);
   });
   if (same != recent_.end()) recent_.erase(same);
 }
 
-void CPathDialog::SaveRecentList() {
+void PathDialogModel::SaveRecentList() {
   list_.SaveRecentList(chosenPath_, recent_);
 }
 

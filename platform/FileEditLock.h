@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "settings/Descriptor.h"
+#include "platform/Descriptor.h"
 
 namespace megainit {
 

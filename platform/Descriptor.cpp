@@ -1,4 +1,4 @@
-#include "settings/Descriptor.h"
+#include "platform/Descriptor.h"
 
 #include <unistd.h>
 

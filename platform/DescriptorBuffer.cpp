@@ -1,10 +1,10 @@
-#include "settings/DescriptorBuffer.h"
+#include "platform/DescriptorBuffer.h"
 
 #include <cerrno>
 #include <cstring>
 #include <string_view>
 
-#include "settings/Descriptor.h"
+#include "platform/Descriptor.h"
 
 namespace megainit {
 

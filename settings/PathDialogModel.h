@@ -16,7 +16,7 @@
 
 namespace megainit {
 
-class CPathDialog : public Dialog {
+class PathDialogModel : public Dialog {
  public:
   enum class Variant { kOpen, kSave };
 
@@ -28,7 +28,7 @@ class CPathDialog : public Dialog {
   static constexpr const char* kFilter = "墨禾设置文件 (*.avr)|*.avr||";
   static constexpr const char* kExtension = ".avr";
 
-  CPathDialog(Prompter& prompter, Variant variant, std::filesystem::path recentListFile);
+  PathDialogModel(Prompter& prompter, Variant variant, std::filesystem::path recentListFile);
 
   Variant variant() const { return variant_; }
 

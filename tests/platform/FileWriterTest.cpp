@@ -1,6 +1,6 @@
 // Writing a whole file: never half written, never a different file afterwards (owner,
 // mode, attributes, links), any name the directory takes, no temporaries left behind.
-#include "settings/FileWriter.h"
+#include "platform/FileWriter.h"
 
 #include <fcntl.h>
 #include <grp.h>
@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "settings/Descriptor.h"
+#include "platform/Descriptor.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
