@@ -18,6 +18,7 @@
 #include "gui/HoverButton.h"
 #include "gui/InterfaceSetup.h"
 #include "gui/ModelText.h"
+#include "gui/PageAreaMemory.h"
 #include "gui/PageLayouts.h"
 #include "gui/PageTabView.h"
 #include "gui/PageView.h"
@@ -66,9 +67,21 @@ MainWindow::MainWindow(const std::filesystem::path& configDirectory)
   column->addWidget(BuildBottomStrip());
 
   new UndoKeys(*this, model_->StartUndoHistory(), [this] { RefreshAll(); });
+  // The code view is built with the window: a text box built later, while hidden, keeps
+  // the scroll bars of its first size until its next layout pass.
+  tabs_->ViewOf(&model_->page(PageId::kCode));
   RefreshAll();
-  // The page area takes the size of the largest page, whichever is shown.
-  tabs_->FitLargestPage();
+  // The page area takes the size of the largest page, whichever is shown: measured from
+  // every page once, then kept, so that a later start builds only the page it shows.
+  const PageAreaMemory memory(model_->ConfigDirectory(), *this);
+  if (const QSize kept = memory.Recall(); kept.isValid()) {
+    tabs_->FitPageArea(kept);
+  } else {
+    tabs_->FitLargestPage();
+    memory.Keep(tabs_->PageArea()->minimumSize());
+  }
+  connect(tabs_, &PageTabView::PageAreaGrew, this,
+          [memory](const QSize& least) { memory.Keep(least); });
   FitInto(screen()->availableGeometry());
 }
 
@@ -98,34 +111,38 @@ MainWindow::~MainWindow() {
 void MainWindow::BuildPages() {
   for (const PageRow& r : kPageTable) {
     Page& page = model_->page(r.id);
-    if (r.id == PageId::kCode) {
-      auto* view = new QWidget;
-      auto* fill = new QVBoxLayout(view);
-      fill->setContentsMargins(0, 0, 0, 0);
-      codeEdit_ = new CodeEdit([this] { return model_->code().CodeText(); }, view);
-      codeEdit_->setObjectName(ObjectNameOf(CodePage::kCodeEdit));
-      codeEdit_->setFont(CodeFont());
-      codeEdit_->setTabStopDistance(codeEdit_->fontMetrics().horizontalAdvance(QLatin1Char(' ')) *
-                                    8);
-      const DialogUnits codeUnits(codeEdit_->font());
-      codeEdit_->setMinimumSize(codeUnits.Size(kCodePageWidth, kCodePageHeight));
-      fill->addWidget(codeEdit_);
-      codeBinder_ = new ControlBinder(page, *view, r.title, [this] { RefreshAll(); });
-      tabs_->AddPageView(&page, view);
-      continue;
-    }
-    if (r.id == PageId::kPin) {
-      pinView_ = new PinPictureView(model_->pin());
-      pinView_->setMinimumSize(DialogUnits(font()).Size(kPinPageWidth, kPinPageHeight));
-      tabs_->AddPageView(&page, pinView_);
-      continue;
-    }
-    auto* view = new PageView(
-        page, r.title, [id = r.id](QWidget& w) { SetUpPageLayout(id, w); },
-        [this] { RefreshAll(); });
-    pageViews_[r.id] = view;
-    tabs_->AddPageView(&page, view);
+    tabs_->AddPage(
+        &page, [this, &r, &page](QWidget* pageArea) { return BuildPageView(r, page, *pageArea); });
   }
+}
+
+QWidget* MainWindow::BuildPageView(const PageRow& r, Page& page, QWidget& pageArea) {
+  if (r.id == PageId::kCode) {
+    auto* view = new QWidget(&pageArea);
+    auto* fill = new QVBoxLayout(view);
+    fill->setContentsMargins(0, 0, 0, 0);
+    codeEdit_ = new CodeEdit([this] { return model_->code().CodeText(); }, view);
+    codeEdit_->setObjectName(ObjectNameOf(CodePage::kCodeEdit));
+    codeEdit_->setFont(CodeFont());
+    codeEdit_->setTabStopDistance(codeEdit_->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 8);
+    const DialogUnits codeUnits(codeEdit_->font());
+    codeEdit_->setMinimumSize(codeUnits.Size(kCodePageWidth, kCodePageHeight));
+    fill->addWidget(codeEdit_);
+    codeBinder_ = new ControlBinder(page, *view, r.title, [this] { RefreshAll(); });
+    codeBinder_->Refresh();
+    return view;
+  }
+  if (r.id == PageId::kPin) {
+    pinView_ = new PinPictureView(model_->pin(), &pageArea);
+    pinView_->setMinimumSize(DialogUnits(font()).Size(kPinPageWidth, kPinPageHeight));
+    pinView_->Refresh();
+    return pinView_;
+  }
+  auto* view = new PageView(
+      page, r.title, [id = r.id](QWidget& w) { SetUpPageLayout(id, w); }, [this] { RefreshAll(); });
+  pageViews_[r.id] = view;
+  view->Refresh();
+  return view;
 }
 
 QWidget* MainWindow::BuildBottomStrip() {
@@ -191,8 +208,19 @@ QWidget* MainWindow::BuildBottomStrip() {
 }
 
 PageView* MainWindow::ViewOf(PageId page) const {
+  tabs_->ViewOf(&model_->page(page));
   auto it = pageViews_.find(page);
   return it == pageViews_.end() ? nullptr : it->second;
+}
+
+CodeEdit& MainWindow::codeEdit() const {
+  tabs_->ViewOf(&model_->page(PageId::kCode));
+  return *codeEdit_;
+}
+
+PinPictureView& MainWindow::pinView() const {
+  tabs_->ViewOf(&model_->page(PageId::kPin));
+  return *pinView_;
 }
 
 QWidget* MainWindow::MainControl(int id) const {
@@ -207,8 +235,8 @@ void MainWindow::OpenSettingsFile(const std::string& path) {
 void MainWindow::RefreshAll() {
   mainBinder_->Refresh();
   for (auto& [id, view] : pageViews_) view->Refresh();
-  codeBinder_->Refresh();
-  pinView_->Refresh();
+  if (codeBinder_ != nullptr) codeBinder_->Refresh();
+  if (pinView_ != nullptr) pinView_->Refresh();
   tabs_->Refresh();
   UpdateTitle();
 }

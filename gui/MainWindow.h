@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/MainDialog.h"
+#include "app/PageTable.h"
 #include "gui/MessageBoxPrompter.h"
 #include "gui/PathDialogHost.h"
 
@@ -45,9 +46,10 @@ class MainWindow : public QWidget {
 
   MainDialog& model() { return *model_; }
   PageTabView& tabs() const { return *tabs_; }
+  // A page's view, built now if it was not yet (a page is built when first shown).
   PageView* ViewOf(PageId page) const;
-  CodeEdit& codeEdit() const { return *codeEdit_; }
-  PinPictureView& pinView() const { return *pinView_; }
+  CodeEdit& codeEdit() const;
+  PinPictureView& pinView() const;
   HoverButton& generateButton() const { return *generateButton_; }
   HoverButton& closeButton() const { return *closeButton_; }
   PathDialogHost& fileDialogs() { return fileDialogs_; }
@@ -70,6 +72,7 @@ class MainWindow : public QWidget {
 
  private:
   void BuildPages();
+  QWidget* BuildPageView(const PageRow& row, Page& page, QWidget& pageArea);
   QWidget* BuildBottomStrip();
   void RunCloseSequence();
   void UpdateTitle();
