@@ -257,12 +257,15 @@ std::vector<Finding> CheckConfiguration(MainDialog& dialog, const std::vector<Pa
   return findings;
 }
 
+const char* FindingLevelName(FindingLevel level) {
+  return level == FindingLevel::kError     ? "error"
+         : level == FindingLevel::kWarning ? "warning"
+                                           : "info";
+}
+
 std::string FindingLine(const Finding& f) {
-  const char* level = f.level == FindingLevel::kError     ? "error"
-                      : f.level == FindingLevel::kWarning ? "warning"
-                                                          : "info";
-  return Format("%s\t%s\t%s\t%d\t%s", level, f.code.c_str(), f.page.c_str(), f.control,
-                f.message.c_str());
+  return Format("%s\t%s\t%s\t%d\t%s", FindingLevelName(f.level), f.code.c_str(), f.page.c_str(),
+                f.control, f.message.c_str());
 }
 
 int CheckExitStatus(const std::vector<Finding>& findings) {

@@ -26,6 +26,9 @@ std::vector<Finding> CheckConfiguration(MainDialog& dialog);
 // out and an error says that the page could not be checked.
 std::vector<Finding> CheckConfiguration(MainDialog& dialog, const std::vector<PageId>& damaged);
 
+// "error", "warning" or "info".
+const char* FindingLevelName(FindingLevel level);
+
 // LEVEL<TAB>CODE<TAB>PAGE<TAB>CONTROL-ID<TAB>MESSAGE
 std::string FindingLine(const Finding& finding);
 
