@@ -70,6 +70,16 @@ const Entry& EntryOf(PinFunction function) {
   return kPins[static_cast<std::size_t>(function)];
 }
 
+// Functions on port pins that no page claims: the JTAG pins, and the ATmega8's reset and
+// crystal pins (which double as port pins there).
+struct Extra {
+  PortPin pin;
+  const char* name;
+};
+constexpr std::array<Extra, 4> kM16Extras{
+    {{{C, 2}, "TCK"}, {{C, 3}, "TMS"}, {{C, 4}, "TDO"}, {{C, 5}, "TDI"}}};
+constexpr std::array<Extra, 3> kM8Extras{{{{C, 6}, "RESET"}, {{B, 6}, "XTAL1"}, {{B, 7}, "XTAL2"}}};
+
 }  // namespace
 
 std::optional<PortPin> PinOf(PinFunction function, const std::string& device) {
@@ -90,6 +100,28 @@ std::string PinName(PortPin pin) {
 int PackagePin(PortPin pin, const std::string& device) {
   const auto& package = device == "M8" ? kM8Package : kM16Package;
   return package[static_cast<std::size_t>(pin.port)][static_cast<std::size_t>(pin.bit)];
+}
+
+std::string FunctionsAt(PortPin pin, const std::string& device) {
+  std::string names;
+  auto add = [&names](const char* name) {
+    if (!names.empty()) names += '/';
+    names += name;
+  };
+  if (device == "M8") {
+    for (const Extra& e : kM8Extras) {
+      if (e.pin == pin) add(e.name);
+    }
+  }
+  for (const Entry& e : kPins) {
+    if (PinOf(e.function, device) == pin) add(e.name);
+  }
+  if (device != "M8") {
+    for (const Extra& e : kM16Extras) {
+      if (e.pin == pin) add(e.name);
+    }
+  }
+  return names;
 }
 
 }  // namespace megainit

@@ -12,16 +12,20 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "gui/CheckDisplay.h"
 #include "gui/CodeEdit.h"
 #include "gui/ControlBinder.h"
 #include "gui/DialogUnits.h"
+#include "gui/FindingsPanel.h"
 #include "gui/HoverButton.h"
 #include "gui/InterfaceSetup.h"
 #include "gui/ModelText.h"
 #include "gui/PageLayouts.h"
 #include "gui/PageTabView.h"
 #include "gui/PageView.h"
+#include "gui/PinPageView.h"
 #include "gui/PinPictureView.h"
+#include "gui/PinoutView.h"
 
 namespace megainit::gui {
 namespace {
@@ -57,11 +61,13 @@ MainWindow::MainWindow(const std::filesystem::path& configDirectory)
   tabs_->PageArea()->setMinimumSize(du.Size(kWindowWidth - 4, kTabHeight - 16));
   connect(tabs_, &PageTabView::UserActed, this, &MainWindow::RefreshAll);
   BuildPages();
+  BuildCheckDisplay();
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, du.Y(kTabTop), 0, 0);
   column->setSpacing(0);
   column->addWidget(tabs_, 1);
+  column->addWidget(findings_);
   column->addWidget(BuildBottomStrip());
 
   RefreshAll();
@@ -112,9 +118,9 @@ void MainWindow::BuildPages() {
       continue;
     }
     if (r.id == PageId::kPin) {
-      pinView_ = new PinPictureView(model_->pin());
-      pinView_->setMinimumSize(DialogUnits(font()).Size(kPinPageWidth, kPinPageHeight));
-      tabs_->AddPageView(&page, pinView_);
+      pinPage_ = new PinPageView(model_->pin(), [this] { RefreshAll(); });
+      pinPage_->setMinimumSize(DialogUnits(font()).Size(kPinPageWidth, kPinPageHeight));
+      tabs_->AddPageView(&page, pinPage_);
       continue;
     }
     auto* view = new PageView(
@@ -123,6 +129,29 @@ void MainWindow::BuildPages() {
     pageViews_[r.id] = view;
     tabs_->AddPageView(&page, view);
   }
+}
+
+void MainWindow::BuildCheckDisplay() {
+  findings_ =
+      new FindingsPanel([this](const Finding& f) { check_->GoTo(f, [this] { RefreshAll(); }); },
+                        [this] {
+                          model_->ShowPinout();
+                          RefreshAll();
+                        },
+                        this);
+  check_ = std::make_unique<CheckDisplay>(
+      *model_, *findings_, pinPage_->pinout(), [this](PageId page, int control) -> QWidget* {
+        PageView* view = ViewOf(page);
+        return view == nullptr ? nullptr : view->binder().WidgetOf(control);
+      });
+}
+
+PinPictureView& MainWindow::pinView() const {
+  return pinPage_->picture();
+}
+
+PinoutView& MainWindow::pinoutView() const {
+  return pinPage_->pinout();
 }
 
 QWidget* MainWindow::BuildBottomStrip() {
@@ -205,7 +234,8 @@ void MainWindow::RefreshAll() {
   mainBinder_->Refresh();
   for (auto& [id, view] : pageViews_) view->Refresh();
   codeBinder_->Refresh();
-  pinView_->Refresh();
+  pinPage_->Refresh();
+  check_->Refresh();
   tabs_->Refresh();
   UpdateTitle();
 }

@@ -14,12 +14,16 @@
 
 namespace megainit::gui {
 
+class CheckDisplay;
 class CodeEdit;
 class ControlBinder;
+class FindingsPanel;
 class HoverButton;
 class PageTabView;
 class PageView;
+class PinPageView;
 class PinPictureView;
+class PinoutView;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -47,7 +51,11 @@ class MainWindow : public QWidget {
   PageTabView& tabs() const { return *tabs_; }
   PageView* ViewOf(PageId page) const;
   CodeEdit& codeEdit() const { return *codeEdit_; }
-  PinPictureView& pinView() const { return *pinView_; }
+  PinPictureView& pinView() const;
+  PinoutView& pinoutView() const;
+  PinPageView& pinPage() const { return *pinPage_; }
+  FindingsPanel& findings() const { return *findings_; }
+  CheckDisplay& check() const { return *check_; }
   HoverButton& generateButton() const { return *generateButton_; }
   HoverButton& closeButton() const { return *closeButton_; }
   PathDialogHost& fileDialogs() { return fileDialogs_; }
@@ -71,6 +79,7 @@ class MainWindow : public QWidget {
  private:
   void BuildPages();
   QWidget* BuildBottomStrip();
+  void BuildCheckDisplay();
   void RunCloseSequence();
   void UpdateTitle();
 
@@ -83,7 +92,9 @@ class MainWindow : public QWidget {
   std::map<PageId, PageView*> pageViews_;
   CodeEdit* codeEdit_ = nullptr;
   ControlBinder* codeBinder_ = nullptr;
-  PinPictureView* pinView_ = nullptr;
+  PinPageView* pinPage_ = nullptr;
+  FindingsPanel* findings_ = nullptr;
+  std::unique_ptr<CheckDisplay> check_;
   HoverButton* generateButton_ = nullptr;
   HoverButton* closeButton_ = nullptr;
   bool closed_ = false;

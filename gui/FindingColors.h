@@ -1,0 +1,65 @@
+// The colours that show the check's findings and pin uses, for a light or a dark
+// palette (the darker the window, the lighter the text and the darker the tint).
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+#include "check/ChipPins.h"
+
+namespace megainit::gui {
+
+inline bool IsDark(const QPalette& palette) {
+  return palette.color(QPalette::Window).lightness() < 128;
+}
+
+// Text in the level's colour, readable on the palette's window and base.
+inline QColor FindingText(FindingLevel level, const QPalette& palette) {
+  const bool dark = IsDark(palette);
+  switch (level) {
+    case FindingLevel::kError:
+      return dark ? QColor(0xff, 0x8a, 0x80) : QColor(0xb0, 0x00, 0x20);
+    case FindingLevel::kWarning:
+      return dark ? QColor(0xff, 0xd1, 0x80) : QColor(0x8a, 0x55, 0x00);
+    case FindingLevel::kInfo:
+      break;
+  }
+  return palette.color(QPalette::Text);
+}
+
+// The background of a marked edit or list.
+inline QColor FindingTint(FindingLevel level, const QPalette& palette) {
+  const bool dark = IsDark(palette);
+  switch (level) {
+    case FindingLevel::kError:
+      return dark ? QColor(0x5c, 0x1a, 0x1a) : QColor(0xff, 0xdd, 0xdd);
+    case FindingLevel::kWarning:
+      return dark ? QColor(0x4a, 0x3a, 0x10) : QColor(0xff, 0xf0, 0xc8);
+    case FindingLevel::kInfo:
+      break;
+  }
+  return palette.color(QPalette::Base);
+}
+
+// A used pin's fill (white text reads on each, in either palette).
+inline QColor PinKindFill(PinKind kind) {
+  switch (kind) {
+    case PinKind::kOutput:
+      return {0x1f, 0x6f, 0xd0};
+    case PinKind::kInput:
+      return {0x2e, 0x8b, 0x45};
+    case PinKind::kAnalog:
+      return {0x8e, 0x44, 0xad};
+    case PinKind::kBus:
+      return {0xb0, 0x6a, 0x00};
+    case PinKind::kUnused:
+      break;
+  }
+  return {0x9e, 0x9e, 0x9e};
+}
+
+inline QColor ConflictColor() {
+  return {0xe0, 0x20, 0x20};
+}
+
+}  // namespace megainit::gui
