@@ -22,9 +22,7 @@ constexpr std::array<FixedPin, 8> kM16Fixed{{{9, "RESET"},
 constexpr std::array<FixedPin, 5> kM8Fixed{
     {{7, "VCC"}, {8, "GND"}, {20, "AVCC"}, {21, "AREF"}, {22, "GND"}}};
 
-}  // namespace
-
-std::vector<ChipPin> EmptyPackage(const std::string& device) {
+std::vector<ChipPin> BuildPackage(const std::string& device) {
   const bool m8 = device == "M8";
   std::vector<ChipPin> pins(m8 ? 28 : 40);
   for (std::size_t i = 0; i < pins.size(); ++i) pins[i].number = static_cast<int>(i) + 1;
@@ -48,6 +46,15 @@ std::vector<ChipPin> EmptyPackage(const std::string& device) {
     fixed(kM16Fixed);
   }
   return pins;
+}
+
+}  // namespace
+
+// Built once a device: the check asks for it after every action.
+std::vector<ChipPin> EmptyPackage(const std::string& device) {
+  static const std::vector<ChipPin> m8 = BuildPackage("M8");
+  static const std::vector<ChipPin> m16 = BuildPackage("M16");
+  return device == "M8" ? m8 : m16;
 }
 
 }  // namespace megainit

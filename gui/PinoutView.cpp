@@ -2,6 +2,7 @@
 
 #include <QHelpEvent>
 #include <QPainter>
+#include <QStaticText>
 #include <QToolTip>
 
 #include "gui/FindingColors.h"
@@ -109,7 +110,6 @@ QString PinoutView::ToolTipOf(int number) const {
 void PinoutView::paintEvent(QPaintEvent* /*event*/) {
   QPainter p(this);
   p.fillRect(rect(), palette().color(QPalette::Base));
-  p.setRenderHint(QPainter::Antialiasing);
   const Geometry g = Layout();
   p.setPen(palette().color(QPalette::Text));
   p.drawText(QRect(0, 2, width(), fontMetrics().height()), Qt::AlignCenter,
@@ -117,12 +117,14 @@ void PinoutView::paintEvent(QPaintEvent* /*event*/) {
   // The package: a dark body with the pin-1 notch.
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0x30, 0x30, 0x34));
+  p.setRenderHint(QPainter::Antialiasing);
   p.drawRoundedRect(g.body, 4, 4);
   p.setBrush(palette().color(QPalette::Base));
   p.save();
   p.setClipRect(g.body);
   p.drawEllipse(QPoint(g.body.center().x(), g.body.top()), g.body.width() / 8, g.body.width() / 8);
   p.restore();
+  p.setRenderHint(QPainter::Antialiasing, false);
   for (const ChipPin& pin : pins_) DrawPin(p, pin, g);
   DrawLegend(p, QRect(0, g.body.bottom() + 4, width(), height() - g.body.bottom() - 4));
 }
@@ -142,17 +144,13 @@ void PinoutView::DrawPin(QPainter& p, const ChipPin& pin, const Geometry& g) con
     p.drawRect(box.adjusted(1, 1, -1, -1));
   }
   p.setPen(Qt::white);
-  p.drawText(box, Qt::AlignCenter, QString::number(pin.number));
+  DrawText(p, box, Qt::AlignHCenter, QString::number(pin.number), false);
 
   // Inside the body the pin's name, outside what uses it.
-  QFont name = font();
-  name.setBold(used);
-  p.setFont(name);
   p.setPen(QColor(0xf0, 0xf0, 0xf0));
   const int pad = 4;
   const QRect inner(g.body.left() + pad, box.top(), g.body.width() - 2 * pad, box.height());
-  p.drawText(inner, (left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, ToQt(pin.name));
-  p.setFont(font());
+  DrawText(p, inner, left ? Qt::AlignLeft : Qt::AlignRight, ToQt(pin.name), used);
   const QColor text = palette().color(QPalette::Text);
   QColor faint = text;
   faint.setAlphaF(0.55);
@@ -164,8 +162,40 @@ void PinoutView::DrawPin(QPainter& p, const ChipPin& pin, const Geometry& g) con
   const QRect outer =
       left ? QRect(0, box.top(), box.left() - pad, box.height())
            : QRect(box.right() + pad, box.top(), width() - box.right() - pad, box.height());
-  const QString uses = fontMetrics().elidedText(UsesText(pin), Qt::ElideRight, outer.width());
-  p.drawText(outer, (left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, uses);
+  DrawText(p, outer, left ? Qt::AlignRight : Qt::AlignLeft, UsesText(pin), false);
+}
+
+// Texts laid out once and kept (a repaint draws some hundred of them): centred
+// vertically in area, aligned as asked across it, cut to its width.
+void PinoutView::DrawText(QPainter& p, const QRect& area, Qt::Alignment across, const QString& text,
+                          bool bold) const {
+  auto& cache = texts_[bold ? 1 : 0];
+  auto it = cache.find(text);
+  if (it == cache.end()) {
+    QFont f = font();
+    f.setBold(bold);
+    QStaticText laid(text);
+    laid.setTextFormat(Qt::PlainText);
+    laid.prepare(QTransform(), f);
+    if (cache.size() > 512) cache.clear();
+    it = cache.insert(text, {laid, f});
+  }
+  const QStaticText* laid = &it->text;
+  QStaticText cut;
+  if (laid->size().width() > area.width()) {
+    const QFontMetrics metrics(it->font);
+    cut = QStaticText(metrics.elidedText(text, Qt::ElideRight, area.width()));
+    cut.setTextFormat(Qt::PlainText);
+    cut.prepare(QTransform(), it->font);
+    laid = &cut;
+  }
+  const QSizeF size = laid->size();
+  qreal x = area.left();
+  if (across & Qt::AlignRight) x = area.right() + 1 - size.width();
+  if (across & Qt::AlignHCenter) x = area.left() + (area.width() - size.width()) / 2;
+  const qreal y = area.top() + (area.height() - size.height()) / 2;
+  p.setFont(it->font);
+  p.drawStaticText(QPointF(x, y), *laid);
 }
 
 void PinoutView::DrawLegend(QPainter& p, const QRect& area) const {
@@ -178,7 +208,7 @@ void PinoutView::DrawLegend(QPainter& p, const QRect& area) const {
     p.drawRect(x, y, swatch, swatch);
     p.setPen(palette().color(QPalette::Text));
     x += swatch + 4;
-    p.drawText(QPoint(x, y + swatch - 2), label);
+    DrawText(p, QRect(x, y - 2, width(), swatch + 4), Qt::AlignLeft, label, false);
     x += fontMetrics().horizontalAdvance(label) + 14;
   };
   for (std::size_t i = 0; i < std::size(kLegend); ++i) {
@@ -186,6 +216,14 @@ void PinoutView::DrawLegend(QPainter& p, const QRect& area) const {
   }
   entry(ConflictColor(), true, QStringLiteral("错误"));
   entry(QColor(0xff, 0xa0, 0x00), true, QStringLiteral("警告"));
+}
+
+void PinoutView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) {
+    texts_[0].clear();
+    texts_[1].clear();
+  }
+  QWidget::changeEvent(event);
 }
 
 bool PinoutView::event(QEvent* event) {

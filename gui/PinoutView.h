@@ -4,6 +4,9 @@
 // naming the pin's users and findings.
 #pragma once
 
+#include <QFont>
+#include <QHash>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -29,6 +32,7 @@ class PinoutView : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   struct Geometry {
@@ -40,7 +44,14 @@ class PinoutView : public QWidget {
   Geometry Layout() const;
   void DrawPin(QPainter& painter, const ChipPin& pin, const Geometry& g) const;
   void DrawLegend(QPainter& painter, const QRect& area) const;
+  void DrawText(QPainter& painter, const QRect& area, Qt::Alignment across, const QString& text,
+                bool bold) const;
 
+  struct LaidText {
+    QStaticText text;
+    QFont font;
+  };
+  mutable QHash<QString, LaidText> texts_[2];  // normal and bold
   std::string device_;
   std::vector<ChipPin> pins_;
   std::vector<QString> tooltips_;  // by pin number - 1
