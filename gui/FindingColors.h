@@ -13,32 +13,29 @@ inline bool IsDark(const QPalette& palette) {
   return palette.color(QPalette::Window).lightness() < 128;
 }
 
-// Text in the level's colour, readable on the palette's window and base.
-inline QColor FindingText(FindingLevel level, const QPalette& palette) {
+// A marked control's text and field colours: readable on the palette's window and base
+// and on the tint.
+struct MarkColors {
+  QColor text;
+  QColor tint;
+};
+inline MarkColors FindingColors(FindingLevel level, const QPalette& palette) {
   const bool dark = IsDark(palette);
-  switch (level) {
-    case FindingLevel::kError:
-      return dark ? QColor(0xff, 0x8a, 0x80) : QColor(0xb0, 0x00, 0x20);
-    case FindingLevel::kWarning:
-      return dark ? QColor(0xff, 0xd1, 0x80) : QColor(0x8a, 0x55, 0x00);
-    case FindingLevel::kInfo:
-      break;
+  if (level == FindingLevel::kError) {
+    return dark ? MarkColors{{0xff, 0x8a, 0x80}, {0x5c, 0x1a, 0x1a}}
+                : MarkColors{{0xb0, 0x00, 0x20}, {0xff, 0xdd, 0xdd}};
   }
-  return palette.color(QPalette::Text);
+  if (level == FindingLevel::kWarning) {
+    return dark ? MarkColors{{0xff, 0xd1, 0x80}, {0x4a, 0x3a, 0x10}}
+                : MarkColors{{0x8a, 0x55, 0x00}, {0xff, 0xf0, 0xc8}};
+  }
+  return {palette.color(QPalette::Text), palette.color(QPalette::Base)};
 }
-
-// The background of a marked edit or list.
+inline QColor FindingText(FindingLevel level, const QPalette& palette) {
+  return FindingColors(level, palette).text;
+}
 inline QColor FindingTint(FindingLevel level, const QPalette& palette) {
-  const bool dark = IsDark(palette);
-  switch (level) {
-    case FindingLevel::kError:
-      return dark ? QColor(0x5c, 0x1a, 0x1a) : QColor(0xff, 0xdd, 0xdd);
-    case FindingLevel::kWarning:
-      return dark ? QColor(0x4a, 0x3a, 0x10) : QColor(0xff, 0xf0, 0xc8);
-    case FindingLevel::kInfo:
-      break;
-  }
-  return palette.color(QPalette::Base);
+  return FindingColors(level, palette).tint;
 }
 
 // A used pin's fill (white text reads on each, in either palette).

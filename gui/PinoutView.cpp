@@ -115,7 +115,8 @@ void PinoutView::paintEvent(QPaintEvent* /*event*/) {
   p.drawText(QRect(0, 2, width(), fontMetrics().height()), Qt::AlignCenter,
              QString::fromUtf8(DeviceName(device_)));
   // The package: a dark body with the pin-1 notch.
-  p.setPen(Qt::NoPen);
+  // Outlined, so it stands out on a dark palette too.
+  p.setPen(QPen(palette().color(QPalette::Mid), 1));
   p.setBrush(QColor(0x30, 0x30, 0x34));
   p.setRenderHint(QPainter::Antialiasing);
   p.drawRoundedRect(g.body, 4, 4);

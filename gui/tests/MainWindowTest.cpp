@@ -690,6 +690,8 @@ class MainWindowTest : public QObject {
       save(*gui.window, isDark ? "findings-dark" : "findings");
       gui.ClickTab("串口通信");
       save(*gui.window, isDark ? "findings-usart-dark" : "findings-usart");
+      QTest::mouseClick(gui.window->findings().pinoutButton(), Qt::LeftButton);
+      save(*gui.window, isDark ? "findings-pins-dark" : "findings-pins");
     }
     QApplication::setPalette(own);
   }
