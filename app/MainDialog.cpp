@@ -18,7 +18,11 @@ const std::vector<std::string> kCrystals{"1.0000",  "1.8432",  "2.0000",  "2.457
                                          "3.6864",  "4.0000",  "4.6080",  "4.9152", "6.0000",
                                          "7.3728",  "8.0000",  "9.2160",  "10.000", "11.0592",
                                          "12.0000", "14.0000", "14.7456", "16.0000"};
-const std::vector<std::string> kDevices{"M8", "M16", "M32"};
+std::vector<std::string> DeviceListItems() {
+  std::vector<std::string> items;
+  for (const Device& device : Devices()) items.emplace_back(device.name);
+  return items;
+}
 const std::vector<std::string> kCompilers{"GCC", "ICC"};
 const std::vector<std::string> kSaveLoadItems{"请选择功能.....", "保存设置", "加载设置"};
 
@@ -37,7 +41,7 @@ MainDialog::MainDialog(Prompter& prompter)
       pin_(std::make_unique<PinPage>(prompter)),
       code_(std::make_unique<CodePage>(prompter)) {
   AddList(kCompilerList, kCompilers);
-  AddList(kDeviceList, kDevices);
+  AddList(kDeviceList, DeviceListItems());
   AddList(kCrystalList, kCrystals);
   AddList(kSaveLoadList, kSaveLoadItems);
   OnSelect(kCrystalList, [this] { OnCrystalSelected(); });
@@ -66,7 +70,7 @@ void MainDialog::Initialize() {
   if (SelectString(kCrystalList, "8.0000") >= 0) OnCrystalSelected();
   if (configDirectory_.empty()) configDirectory_ = DefaultConfigDirectory();
   Select(kSaveLoadList, 0);
-  if (SelectString(kDeviceList, "M32") >= 0) OnDeviceSelected();
+  if (SelectString(kDeviceList, Atmega32().name) >= 0) OnDeviceSelected();
   Select(kCompilerList, 0);
 }
 
@@ -133,11 +137,11 @@ void MainDialog::OnCrystalSelected() {
 
 void MainDialog::OnDeviceSelected() {
   if (!pagesCreated_) BuildAllPages();
-  currentDevice_ = SelectedText(kDeviceList);
+  currentDevice_ = &DeviceOf(SelectedText(kDeviceList));
   for (const PageRow& row : kPageTable) {
-    if (IsPageBuilt(row.id)) page(row.id).OnDeviceChanged(std::string(currentDevice_));
+    if (IsPageBuilt(row.id)) page(row.id).OnDeviceChanged(*currentDevice_);
   }
-  missed_.AddDevice(currentDevice_);
+  missed_.AddDevice(*currentDevice_);
   KeepHistoryShort();
 }
 
@@ -152,13 +156,13 @@ void MainDialog::GenerateSource() {
     AskForPorts();
     return;
   }
-  SourceAssembler assembler(currentDevice_);
+  SourceAssembler assembler(*currentDevice_);
   for (PageId id : GenerationOrder()) {
     if (!make.InUse(static_cast<std::size_t>(RowOf(id).makeField))) continue;
     Page& p = page(id);
     // The watchdog page decides on its call line before its fragment is made.
     bool callLine = p.WantsCallLine();
-    CodeFragment fragment = p.GenerateCode(currentDevice_);
+    CodeFragment fragment = p.GenerateCode(*currentDevice_);
     for (const std::string& declaration : fragment.declarations) {
       assembler.AppendPrototype(declaration);
     }
@@ -170,9 +174,9 @@ void MainDialog::GenerateSource() {
   std::string text = assembler.Finish();
   if (sourceOptions_.userCodeMarkers) text = AddUserCodeMarkers(text);
   if (sourceOptions_.isrDialect) {
-    text = TranslateToIsr(text, currentDevice_);
+    text = TranslateToIsr(text, *currentDevice_);
   } else if (Selection(kCompilerList) == 0) {
-    text = TranslateToGcc(text, currentDevice_);
+    text = TranslateToGcc(text, *currentDevice_);
   }
   code_->SetCodeText(std::move(text));
   tab_.SelectTab(tab_.GetTabCount() - 1);

@@ -14,6 +14,7 @@
 #include "app/PageTab.h"
 #include "app/PageTable.h"
 #include "app/PinPage.h"
+#include "core/Device.h"
 #include "core/Dialog.h"
 
 namespace megainit {
@@ -78,7 +79,7 @@ class MainDialog : public Dialog, public PageTabOwner {
   static constexpr const char* kSaveCaption = "保存设置";
   static constexpr const char* kLoadCaption = "加载设置";
 
-  const std::string& CurrentDevice() const { return currentDevice_; }
+  const Device& CurrentDevice() const { return *currentDevice_; }
   // The crystal list's current item as MHz.
   double CrystalMhz() const;
 
@@ -119,7 +120,7 @@ class MainDialog : public Dialog, public PageTabOwner {
   PageHistory missed_;  // since the pages were created
   bool pagesCreated_ = false;
   PageTab tab_;
-  std::string currentDevice_;
+  const Device* currentDevice_ = &Atmega32();  // until the device list selects one
   std::string settingsPath_;
   std::filesystem::path configDirectory_;
   FileDialogHost* fileDialogHost_ = nullptr;

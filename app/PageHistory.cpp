@@ -39,7 +39,7 @@ void PageHistory::Replay(PageId id, Page& page) const {
         page.OnCrystalChanged(e.mhz);
         break;
       case Kind::kDevice:
-        page.OnDeviceChanged(e.device);
+        page.OnDeviceChanged(*e.device);
         break;
       case Kind::kSave:
         if (e.page != id) break;
@@ -60,7 +60,7 @@ std::string PageHistory::Key(PageId id) const {
       std::memcpy(bits, &e.mhz, sizeof bits);
       key.append(bits, sizeof bits);
     }
-    if (e.kind == Kind::kDevice) key.append(e.device).push_back('\0');
+    if (e.kind == Kind::kDevice) key.append(e.device->name).push_back('\0');
   }
   return key;
 }

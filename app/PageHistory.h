@@ -19,11 +19,9 @@ class PageHistory {
   // Past this many events every page is built instead.
   static constexpr std::size_t kLimit = 64;
 
-  void AddCrystal(double mhz) { events_.push_back(Event{Kind::kCrystal, mhz, {}, {}}); }
-  void AddDevice(const std::string& device) {
-    events_.push_back(Event{Kind::kDevice, 0, device, {}});
-  }
-  void AddSave(PageId page) { events_.push_back(Event{Kind::kSave, 0, {}, page}); }
+  void AddCrystal(double mhz) { events_.push_back(Event{Kind::kCrystal, mhz, nullptr, {}}); }
+  void AddDevice(const Device& device) { events_.push_back(Event{Kind::kDevice, 0, &device, {}}); }
+  void AddSave(PageId page) { events_.push_back(Event{Kind::kSave, 0, nullptr, page}); }
   std::size_t size() const { return events_.size(); }
   void clear() { events_.clear(); }
 
@@ -41,7 +39,7 @@ class PageHistory {
   struct Event {
     Kind kind;
     double mhz;
-    std::string device;
+    const Device* device;
     PageId page;
   };
   std::string Key(PageId id) const;

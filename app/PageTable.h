@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/Device.h"
 #include "core/Page.h"
 #include "core/PageFigure.h"
 #include "core/PinUse.h"
@@ -43,9 +43,9 @@ using PageFactory = std::unique_ptr<Page> (*)(Prompter&);
 // What the page's record (in file form) asks of the device's pins, and the figures it
 // gives with a crystal (MHz) on a device.
 using PagePinUses = std::vector<PinUse> (*)(std::span<const std::uint8_t> record,
-                                            const std::string& device);
+                                            const Device& device);
 using PageFigures = std::vector<PageFigure> (*)(std::span<const std::uint8_t> record,
-                                                double crystalMhz, const std::string& device);
+                                                double crystalMhz, const Device& device);
 
 // Where the page stands in the orders that are not the table's own, lowest first; 0 for
 // a page not in that order. The generated source and the settings file depend on them.
@@ -93,14 +93,14 @@ std::unique_ptr<Page> MakePage(Prompter& prompter) {
 }
 
 // A page folder's functions of its typed settings, taking the record in file form.
-template <class Settings, std::vector<PinUse> (*Uses)(const Settings&, const std::string&)>
-std::vector<PinUse> PinUsesOf(std::span<const std::uint8_t> record, const std::string& device) {
+template <class Settings, std::vector<PinUse> (*Uses)(const Settings&, const Device&)>
+std::vector<PinUse> PinUsesOf(std::span<const std::uint8_t> record, const Device& device) {
   return Uses(Settings::Unpack(record), device);
 }
 template <class Settings,
-          std::vector<PageFigure> (*Figures)(const Settings&, double, const std::string&)>
+          std::vector<PageFigure> (*Figures)(const Settings&, double, const Device&)>
 std::vector<PageFigure> FiguresOf(std::span<const std::uint8_t> record, double crystalMhz,
-                                  const std::string& device) {
+                                  const Device& device) {
   return Figures(Settings::Unpack(record), crystalMhz, device);
 }
 

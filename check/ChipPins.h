@@ -27,13 +27,13 @@ struct ChipPin {
   int number = 0;                     // on the package, from 1
   std::optional<PortPin> port;        // none for the supply, reset, crystal and AREF pins
   std::string name;                   // "PB3", "VCC"
-  std::string functions;              // the alternate functions the device has there: "AIN1/OC0"
+  std::string functions;              // the alternate functions the device has there: "OC0/AIN1"
   std::vector<PinUser> users;         // in claim order, the PORT page's last
   PinKind kind = PinKind::kUnused;    // the first user's
   std::optional<FindingLevel> worst;  // the most severe finding about the pin
 };
 
-// The package's pins, numbered 1 to 28 (ATmega8) or 40 (ATmega16/32), nobody using them.
-std::vector<ChipPin> EmptyPackage(const std::string& device);
+// The device's package's pins, numbered 1 to 28 or 40, nobody using them.
+std::vector<ChipPin> EmptyPackage(const Device& device);
 
 }  // namespace megainit

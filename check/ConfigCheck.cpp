@@ -249,7 +249,7 @@ class Checker {
   // The ATmega8's TOSC1/TOSC2 are its XTAL1/XTAL2: a 32 kHz crystal there leaves the CPU
   // only the internal RC oscillator.
   void CheckAsyncTimer2OnM8() {
-    if (device_ != "M8" || !PageInUse(dialog_, PageId::kTimer2)) return;
+    if (!device_.toscOnCrystalPins || !PageInUse(dialog_, PageId::kTimer2)) return;
     Page& timer2 = dialog_.page(PageId::kTimer2);
     if (!timer2.IsChecked(Timer2Page::kAsyncCheck)) return;
     std::string crystal = dialog_.SelectedText(MainDialog::kCrystalList);
@@ -312,7 +312,7 @@ class Checker {
   }
 
   MainDialog& dialog_;
-  std::string device_;
+  const Device& device_;
   bool portInUse_ = false;
   PortSettings port_;
   std::vector<Finding> findings_;

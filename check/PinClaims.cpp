@@ -14,7 +14,7 @@ bool PageInUse(MainDialog& dialog, PageId page) {
 // DIP package) lacks claims no pin.
 std::vector<PinClaim> CollectPinClaims(MainDialog& dialog, std::map<PageId, Bytes>* records) {
   std::vector<PinClaim> out;
-  const std::string& device = dialog.CurrentDevice();
+  const Device& device = dialog.CurrentDevice();
   for (PageId id : PinClaimOrder()) {
     const PageRow& row = RowOf(id);
     if (row.pins == nullptr || !PageInUse(dialog, id)) continue;

@@ -10,8 +10,8 @@ constexpr int A = 0, B = 1, C = 2, D = 3;
 struct Entry {
   PinFunction function;
   const char* name;
-  PortPin m16;  // ATmega16 and ATmega32 alike
-  PortPin m8;   // port -1: not on the ATmega8's DIP package
+  PortPin dip40;  // the ATmega16 and ATmega32
+  PortPin dip28;  // the ATmega8; port -1: not on its DIP package
 };
 
 constexpr PortPin kNone{-1, 0};
@@ -52,13 +52,13 @@ constexpr std::array<Entry, 31> kPins{{
 }};
 
 // DIP pin numbers of PA0-7, PB0-7, PC0-7, PD0-7; 0 where the port has no such pin.
-constexpr std::array<std::array<int, 8>, 4> kM16Package{{
+constexpr std::array<std::array<int, 8>, 4> kDip40Package{{
     {40, 39, 38, 37, 36, 35, 34, 33},
     {1, 2, 3, 4, 5, 6, 7, 8},
     {22, 23, 24, 25, 26, 27, 28, 29},
     {14, 15, 16, 17, 18, 19, 20, 21},
 }};
-constexpr std::array<std::array<int, 8>, 4> kM8Package{{
+constexpr std::array<std::array<int, 8>, 4> kDip28Package{{
     {0, 0, 0, 0, 0, 0, 0, 0},
     {14, 15, 16, 17, 18, 19, 9, 10},
     {23, 24, 25, 26, 27, 28, 1, 0},
@@ -70,21 +70,22 @@ const Entry& EntryOf(PinFunction function) {
   return kPins[static_cast<std::size_t>(function)];
 }
 
-// Functions on port pins that no page claims: the JTAG pins, and the ATmega8's reset and
-// crystal pins (which double as port pins there).
+// Functions on port pins that no page claims: the 40-pin chips' JTAG pins, and the
+// 28-pin chip's reset and crystal pins (which double as port pins there).
 struct Extra {
   PortPin pin;
   const char* name;
 };
-constexpr std::array<Extra, 4> kM16Extras{
+constexpr std::array<Extra, 4> kDip40Extras{
     {{{C, 2}, "TCK"}, {{C, 3}, "TMS"}, {{C, 4}, "TDO"}, {{C, 5}, "TDI"}}};
-constexpr std::array<Extra, 3> kM8Extras{{{{C, 6}, "RESET"}, {{B, 6}, "XTAL1"}, {{B, 7}, "XTAL2"}}};
+constexpr std::array<Extra, 3> kDip28Extras{
+    {{{C, 6}, "RESET"}, {{B, 6}, "XTAL1"}, {{B, 7}, "XTAL2"}}};
 
 }  // namespace
 
-std::optional<PortPin> PinOf(PinFunction function, const std::string& device) {
+std::optional<PortPin> PinOf(PinFunction function, const Device& device) {
   const Entry& e = EntryOf(function);
-  PortPin pin = device == "M8" ? e.m8 : e.m16;
+  PortPin pin = device.package == DipPackage::k28Pin ? e.dip28 : e.dip40;
   if (pin.port < 0) return std::nullopt;
   return pin;
 }
@@ -97,27 +98,28 @@ std::string PinName(PortPin pin) {
   return std::string("P") + static_cast<char>('A' + pin.port) + static_cast<char>('0' + pin.bit);
 }
 
-int PackagePin(PortPin pin, const std::string& device) {
-  const auto& package = device == "M8" ? kM8Package : kM16Package;
+int PackagePin(PortPin pin, const Device& device) {
+  const auto& package = device.package == DipPackage::k28Pin ? kDip28Package : kDip40Package;
   return package[static_cast<std::size_t>(pin.port)][static_cast<std::size_t>(pin.bit)];
 }
 
-std::string FunctionsAt(PortPin pin, const std::string& device) {
+std::string FunctionsAt(PortPin pin, const Device& device) {
   std::string names;
   auto add = [&names](const char* name) {
     if (!names.empty()) names += '/';
     names += name;
   };
-  if (device == "M8") {
-    for (const Extra& e : kM8Extras) {
+  const bool dip28 = device.package == DipPackage::k28Pin;
+  if (dip28) {
+    for (const Extra& e : kDip28Extras) {
       if (e.pin == pin) add(e.name);
     }
   }
   for (const Entry& e : kPins) {
     if (PinOf(e.function, device) == pin) add(e.name);
   }
-  if (device != "M8") {
-    for (const Extra& e : kM16Extras) {
+  if (!dip28) {
+    for (const Extra& e : kDip40Extras) {
       if (e.pin == pin) add(e.name);
     }
   }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Device.h"
 #include "core/PinUse.h"
 
 namespace megainit {
@@ -19,14 +20,14 @@ struct PortPin {
 // The pin, or none where the device (or its DIP package) lacks the function: the
 // ATmega8 has no OC0, INT2, ADC6/ADC7 (TQFP only), and no TOSC pins of their own
 // (they are XTAL1/XTAL2).
-std::optional<PortPin> PinOf(PinFunction function, const std::string& device);
+std::optional<PortPin> PinOf(PinFunction function, const Device& device);
 
 const char* PinFunctionName(PinFunction function);  // "OC1A"
 std::string PinName(PortPin pin);                   // "PD5"
 // The DIP pin number ("PD5" is pin 19 of the ATmega32).
-int PackagePin(PortPin pin, const std::string& device);
+int PackagePin(PortPin pin, const Device& device);
 // The alternate functions the device has on the pin, as its data sheet names them
-// ("AIN1/OC0"); empty for none.
-std::string FunctionsAt(PortPin pin, const std::string& device);
+// ("OC0/AIN1"); empty for none.
+std::string FunctionsAt(PortPin pin, const Device& device);
 
 }  // namespace megainit

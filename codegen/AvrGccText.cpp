@@ -42,7 +42,7 @@ void IndentWithTabs(std::string& text) {
 
 }  // namespace
 
-std::size_t IccHeadLength(const std::string& device) {
+std::size_t IccHeadLength(const Device& device) {
   return IccIncludeLines(device).size() + 8;
 }
 

@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/Device.h"
+
 namespace megainit {
 
 // The length of the ICC text's head that both drop: its include lines and four line ends.
-std::size_t IccHeadLength(const std::string& device);
+std::size_t IccHeadLength(const Device& device);
 
 // "SEI()" and "CLI()" lowered, "void main(void)" made "int main(void)" with " return 0;"
 // before the last brace, the first blank of every line that begins with one made a TAB,

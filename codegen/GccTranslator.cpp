@@ -26,8 +26,8 @@ constexpr std::array<const char*, 20> kSignalTable{
 
 // avr-libc's ATmega8 header names the USART vectors by their old UART names only; with
 // the USART names there the handlers would be plain functions, never attached.
-const char* SignalHead(std::size_t index, const std::string& device) {
-  if (device == "M8") {
+const char* SignalHead(std::size_t index, const Device& device) {
+  if (device.uartSignalNames) {
     switch (index) {
       case 12:
         return "SIGNAL(SIG_UART_RECV)";
@@ -54,22 +54,15 @@ constexpr const char* kGccInclude =
 constexpr const char* kAddedMacros =
     "#define BIT(x)\t(1<<(x))\r\n#define NOP()\tasm(\"nop\")\r\n#define WDR() \tasm(\"wdr\")\r\n";
 
-int Atmega32Vector(int n, const std::string& device) {
-  if (device == "M8") {
-    if (n >= 4 && n <= 9) return n + 1;
-    if (n >= 10 && n <= 19) return n + 2;
-  } else if (device == "M16") {
-    if (n == 19) return 4;
-    if (n == 20) return 11;
-    if (n >= 4 && n <= 9) return n + 1;
-    if (n >= 10 && n <= 18) return n + 2;
-  }
-  return n;
+// A vector the ATmega32 lacks keeps the device's number.
+int Atmega32Vector(int n, const Device& device) {
+  int mapped = Atmega32().VectorNumber(device.VectorName(n));
+  return mapped != 0 ? mapped : n;
 }
 
 // Appends text from `from` on to out, each pragma line and handler head commented out
 // and the SIGNAL head put before "{". One pass: the text is large and has many handlers.
-void AppendWithHandlerHeads(const std::string& text, std::size_t from, const std::string& device,
+void AppendWithHandlerHeads(const std::string& text, std::size_t from, const Device& device,
                             std::string& out) {
   std::size_t copied = from;
   auto copyTo = [&](std::size_t end) {
@@ -101,7 +94,7 @@ void AppendWithHandlerHeads(const std::string& text, std::size_t from, const std
 
 }  // namespace
 
-std::string TranslateToGcc(const std::string& iccText, const std::string& device) {
+std::string TranslateToGcc(const std::string& iccText, const Device& device) {
   std::size_t headLength = IccHeadLength(device);
   const std::string include = kGccInclude;
   std::string text;

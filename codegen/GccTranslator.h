@@ -3,9 +3,11 @@
 
 #include <string>
 
+#include "core/Device.h"
+
 namespace megainit {
 
 // The text must be what SourceAssembler::Finish produced for the same device.
-std::string TranslateToGcc(const std::string& iccText, const std::string& device);
+std::string TranslateToGcc(const std::string& iccText, const Device& device);
 
 }  // namespace megainit

@@ -1,5 +1,7 @@
 #include "codegen/SourceAssembler.h"
 
+#include <algorithm>
+
 #include "codegen/PragmaLines.h"
 #include "core/Format.h"
 
@@ -19,26 +21,20 @@ constexpr const char* kMainText =
     "//主函数\r\nvoid main(void)\r\n{\r\n init_devices();\r\n //在这继续添加你的代码\r\n"
     " while(1)\r\n {\r\n  NOP();\r\n }\r\n}\r\n\r\n\r\n";
 
-int DeviceVector(int n, const std::string& device) {
-  if (device == "M16") {
-    if (n == 4) return 19;
-    if (n == 11) return 20;
-    if (n >= 5 && n <= 10) return n - 1;
-    if (n >= 12 && n <= 20) return n - 2;
-  } else if (device == "M8") {
-    if (n >= 5 && n <= 10) return n - 1;
-    if (n >= 12 && n <= 21) return n - 2;
-  }
-  return n;
+// A vector the chip lacks keeps its ATmega32 number.
+int DeviceVector(int n, const Device& device) {
+  int mapped = device.VectorNumber(Atmega32().VectorName(n));
+  return mapped != 0 ? mapped : n;
 }
 
 }  // namespace
 
-std::string IccIncludeLines(const std::string& device) {
-  return "//包含所需头文件\r\n#include <io" + device + "v.h>\r\n#include <macros.h>\r\n";
+std::string IccIncludeLines(const Device& device) {
+  return "//包含所需头文件\r\n#include <" + std::string(device.iccHeader) +
+         ">\r\n#include <macros.h>\r\n";
 }
 
-SourceAssembler::SourceAssembler(const std::string& device) : device_(device) {}
+SourceAssembler::SourceAssembler(const Device& device) : device_(device) {}
 
 std::string SourceAssembler::Finish() const {
   std::string text = IccIncludeLines(device_) + "\r\n\r\n\r\n\r\n";
@@ -57,8 +53,9 @@ std::string SourceAssembler::Finish() const {
   return RenumberVectors(std::move(text), device_);
 }
 
-std::string RenumberVectors(std::string text, const std::string& device) {
-  if (device != "M8" && device != "M16") return text;
+std::string RenumberVectors(std::string text, const Device& device) {
+  // The fragments' own numbering stands as written.
+  if (std::ranges::equal(device.vectors, Atmega32().vectors)) return text;
   std::size_t at = text.find(kPragma);
   while (at != std::string::npos) {
     VectorNumberSpan span = FindVectorNumber(text, at);

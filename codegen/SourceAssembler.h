@@ -3,14 +3,16 @@
 
 #include <string>
 
+#include "core/Device.h"
+
 namespace megainit {
 
 // The include lines, as the ICC text begins before its four line ends.
-std::string IccIncludeLines(const std::string& device);
+std::string IccIncludeLines(const Device& device);
 
 class SourceAssembler {
  public:
-  explicit SourceAssembler(const std::string& device);
+  explicit SourceAssembler(const Device& device);
 
   // Declarations of helper functions, in call order.
   void AppendPrototype(const std::string& text) { prototypes_ += text; }
@@ -23,14 +25,14 @@ class SourceAssembler {
   std::string Finish() const;
 
  private:
-  std::string device_;
+  const Device& device_;
   std::string prototypes_;
   std::string fragments_;
   std::string initDevices_;
 };
 
 // Rewrites the ATmega32 vector numbers of the "#pragma interrupt_handler" lines into
-// those of the ATmega16 ("M16") or ATmega8 ("M8"); other devices keep them.
-std::string RenumberVectors(std::string text, const std::string& device);
+// the device's; a number the device has no vector for stays.
+std::string RenumberVectors(std::string text, const Device& device);
 
 }  // namespace megainit

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/CodeFragment.h"
+#include "core/Device.h"
 #include "core/Dialog.h"
 #include "core/Record.h"
 
@@ -19,7 +20,7 @@ class Page : public Dialog {
   // The page window is created: initial selections, texts and first computations.
   virtual void Create() {}
   virtual void OnCrystalChanged(double /*mhz*/) {}
-  virtual void OnDeviceChanged(const std::string& /*device*/) {}
+  virtual void OnDeviceChanged(const Device& /*device*/) {}
 
   // The page's settings record in file form (its key is in the page table).
   virtual std::size_t SettingsSize() const { return 0; }
@@ -30,7 +31,7 @@ class Page : public Dialog {
   virtual void CommitTyping() {}
 
   // The page's source fragment, from its current record.
-  virtual CodeFragment GenerateCode(const std::string& /*device*/) { return {}; }
+  virtual CodeFragment GenerateCode(const Device& /*device*/) { return {}; }
   // Whether init_devices calls the page's init function when the page is in use.
   virtual bool WantsCallLine() { return true; }
 };

@@ -11,10 +11,12 @@
 namespace megainit::gui {
 namespace {
 
-const char* DeviceName(const std::string& device) {
-  if (device == "M8") return "ATmega8 (DIP28)";
-  if (device == "M16") return "ATmega16 (DIP40)";
-  return "ATmega32 (DIP40)";
+// "ATmega32 (DIP40)": the device list's "M32" and the package.
+QString DeviceTitle(const Device& device) {
+  return QStringLiteral("ATmega%1 (DIP%2)")
+      .arg(QString::fromUtf8(device.name.substr(1).data(),
+                             static_cast<qsizetype>(device.name.size() - 1)))
+      .arg(device.package == DipPackage::k28Pin ? 28 : 40);
 }
 
 bool SamePins(const std::vector<ChipPin>& a, const std::vector<ChipPin>& b) {
@@ -57,7 +59,7 @@ PinoutView::PinoutView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PinoutView::Show(const std::string& device, const std::vector<ChipPin>& pins,
+void PinoutView::Show(const Device& device, const std::vector<ChipPin>& pins,
                       const std::vector<Finding>& findings) {
   std::vector<QString> tooltips(pins.size());
   for (const ChipPin& p : pins) {
@@ -72,8 +74,8 @@ void PinoutView::Show(const std::string& device, const std::vector<ChipPin>& pin
       if (f.pin == p.port) tip += QStringLiteral("\n⚠ ") + ToQt(f.message);
     }
   }
-  if (device == device_ && tooltips == tooltips_ && SamePins(pins, pins_)) return;
-  device_ = device;
+  if (&device == device_ && tooltips == tooltips_ && SamePins(pins, pins_)) return;
+  device_ = &device;
   pins_ = pins;
   tooltips_ = std::move(tooltips);
   update();
@@ -113,7 +115,7 @@ void PinoutView::paintEvent(QPaintEvent* /*event*/) {
   const Geometry g = Layout();
   p.setPen(palette().color(QPalette::Text));
   p.drawText(QRect(0, 2, width(), fontMetrics().height()), Qt::AlignCenter,
-             QString::fromUtf8(DeviceName(device_)));
+             device_ == nullptr ? QString() : DeviceTitle(*device_));
   // The package: a dark body with the pin-1 notch.
   // Outlined, so it stands out on a dark palette too.
   p.setPen(QPen(palette().color(QPalette::Mid), 1));

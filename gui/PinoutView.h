@@ -21,7 +21,7 @@ class PinoutView : public QWidget {
   explicit PinoutView(QWidget* parent = nullptr);
 
   // What to draw; repaints only when it differs from what is shown.
-  void Show(const std::string& device, const std::vector<ChipPin>& pins,
+  void Show(const Device& device, const std::vector<ChipPin>& pins,
             const std::vector<Finding>& findings);
 
   const std::vector<ChipPin>& Pins() const { return pins_; }
@@ -52,7 +52,7 @@ class PinoutView : public QWidget {
     QFont font;
   };
   mutable QHash<QString, LaidText> texts_[2];  // normal and bold
-  std::string device_;
+  const Device* device_ = nullptr;
   std::vector<ChipPin> pins_;
   std::vector<QString> tooltips_;  // by pin number - 1
 };

@@ -39,24 +39,24 @@ std::string VoltageStatement(AdcForm form, int millivolts) {
 
 }  // namespace
 
-int AdcChannelItems(const std::string& device) {
-  return device == "M8" ? 16 : 32;
+int AdcChannelItems(const Device& device) {
+  return device.adcChannelCodes;
 }
 
 int AdcListIndex(int index, int items) {
   return index >= 0 && index < items ? index : 0;
 }
 
-AdcForm AdcFormOf(int channel, const std::string& device) {
-  if (device == "M8" || channel < 8 || channel > 29) return AdcForm::kSingleEnded;
+AdcForm AdcFormOf(int channel, const Device& device) {
+  if (!device.HasDifferentialAdc() || channel < 8 || channel > 29) return AdcForm::kSingleEnded;
   if (channel >= 16) return AdcForm::kGain1;
   // 8-15: pairs of gain 10, then pairs of gain 200.
   return (channel & 2) == 0 ? AdcForm::kGain10 : AdcForm::kGain200;
 }
 
-AdcPins AdcPinsOf(int channel, const std::string& device) {
+AdcPins AdcPinsOf(int channel, const Device& device) {
   if (channel >= 0 && channel < 8) return {channel, -1};
-  if (device == "M8" || channel > 29) return {};
+  if (!device.HasDifferentialAdc() || channel > 29) return {};
   if (channel >= 24) return {channel - 24, 2};
   if (channel >= 16) return {channel - 16, 1};
   if (channel >= 8) {
@@ -66,7 +66,7 @@ AdcPins AdcPinsOf(int channel, const std::string& device) {
   return {};
 }
 
-AdcRegisters ComputeAdcRegisters(const AdcSettings& s, const std::string& device) {
+AdcRegisters ComputeAdcRegisters(const AdcSettings& s, const Device& device) {
   int channel = AdcListIndex(s.channel, AdcChannelItems(device));
   int reference = AdcListIndex(s.reference, kAdcReferenceItems);
   int trigger = AdcListIndex(s.trigger, kAdcTriggerItems);
@@ -95,7 +95,7 @@ int ReferenceMillivolts(double volts) {
   return static_cast<int>(mv);
 }
 
-CodeFragment GenerateAdcCode(const AdcSettings& s, const std::string& device) {
+CodeFragment GenerateAdcCode(const AdcSettings& s, const Device& device) {
   AdcRegisters r = ComputeAdcRegisters(s, device);
   AdcForm form = AdcFormOf(AdcListIndex(s.channel, AdcChannelItems(device)), device);
   CodeFragment fragment;

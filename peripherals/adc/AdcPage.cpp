@@ -47,9 +47,9 @@ constexpr const char* kLeftLayout =
     "ADCH:  ADC9 ADC8  ADC7 ADC6 ADC5 ADC4 ADC3 ADC2\r\nADCL:  ADC1 ADC0   --   --   --   --   --  "
     " --  ";
 
-std::vector<std::string> ChannelItems(const std::string& device) {
+std::vector<std::string> ChannelItems(const Device& device) {
   std::vector<std::string> items = kSingleChannelItems;
-  if (device == "M8") {
+  if (!device.HasDifferentialAdc()) {
     items.insert(items.end(), 6, "保留");
   } else {
     items.insert(items.end(), kDifferentialItems.begin(), kDifferentialItems.end());
@@ -87,7 +87,7 @@ AdcPage::AdcPage(Prompter& prompter) : RecordPage(prompter) {
   AddList(kReferenceList, kReferenceItems);
   AddEdit(kVoltageEdit);
   AddEdit(kReferenceBox, /*readOnly=*/true);
-  AddList(kChannelList, ChannelItems("M32"));
+  AddList(kChannelList, ChannelItems(Atmega32()));
   AddEdit(kChannelBox, /*readOnly=*/true);
   AddList(kTriggerList, kTriggerItems).enabled = false;
   AddEdit(kTriggerBox, /*readOnly=*/true);
@@ -277,13 +277,13 @@ void AdcPage::OnCrystalChanged(double mhz) {
   OnPrescalerSelected();
 }
 
-void AdcPage::OnDeviceChanged(const std::string& device) {
+void AdcPage::OnDeviceChanged(const Device& device) {
   SetItems(kChannelList, ChannelItems(device));
   Select(kChannelList, 0);
   OnChannelSelected();
 }
 
-CodeFragment AdcPage::GenerateCode(const std::string& device) {
+CodeFragment AdcPage::GenerateCode(const Device& device) {
   return GenerateAdcCode(GetSettings(), device);
 }
 

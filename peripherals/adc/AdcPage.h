@@ -39,8 +39,8 @@ class AdcPage : public RecordPage<AdcSettings> {
   AdcSettings GetSettings() override;
   void SetSettings(const AdcSettings& settings) override;
   void OnCrystalChanged(double mhz) override;
-  void OnDeviceChanged(const std::string& device) override;
-  CodeFragment GenerateCode(const std::string& device) override;
+  void OnDeviceChanged(const Device& device) override;
+  CodeFragment GenerateCode(const Device& device) override;
 
   // The AREF voltage the page remembers while another reference is chosen; it lasts as
   // long as the page (the whole run of the window) and is never stored in a file.

@@ -6,7 +6,7 @@
 namespace megainit {
 
 // The pins of the channel adc_init selects, whether or not the converter is enabled yet.
-std::vector<PinUse> AdcPinUses(const AdcSettings& s, const std::string& device) {
+std::vector<PinUse> AdcPinUses(const AdcSettings& s, const Device& device) {
   AdcPins channel = AdcPinsOf(AdcListIndex(s.channel, AdcChannelItems(device)), device);
   // An offset measurement reads one pin as both inputs.
   int negative = channel.negative == channel.positive ? -1 : channel.negative;

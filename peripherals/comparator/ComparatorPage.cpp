@@ -67,7 +67,7 @@ void ComparatorPage::SetSettings(const ComparatorSettings& s) {
   SetCheck(kInterruptCheck, s.interrupt != 0);
 }
 
-CodeFragment ComparatorPage::GenerateCode(const std::string& /*device*/) {
+CodeFragment ComparatorPage::GenerateCode(const Device& /*device*/) {
   return GenerateComparatorCode(GetSettings());
 }
 

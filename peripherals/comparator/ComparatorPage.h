@@ -22,7 +22,7 @@ class ComparatorPage : public RecordPage<ComparatorSettings> {
   void Create() override;
   ComparatorSettings GetSettings() override;
   void SetSettings(const ComparatorSettings& settings) override;
-  CodeFragment GenerateCode(const std::string& device) override;
+  CodeFragment GenerateCode(const Device& device) override;
 };
 
 }  // namespace megainit

@@ -7,7 +7,7 @@ namespace megainit {
 
 // A comparator that is not disabled reads AIN0 (unless the band-gap replaces it) and
 // AIN1 or the ADC channel the multiplexer selects.
-std::vector<PinUse> ComparatorPinUses(const ComparatorSettings& s, const std::string& /*device*/) {
+std::vector<PinUse> ComparatorPinUses(const ComparatorSettings& s, const Device& /*device*/) {
   if (s.disabled != 0) return {};
   std::vector<PinUse> pins;
   if (s.bandGap == 0) {

@@ -14,13 +14,13 @@ struct Used {
   bool int0, int1, int2;
 };
 
-Used UsedOf(const ExtIntSettings& s, const std::string& device) {
-  return {InUse(s.int0, 4), InUse(s.int1, 4), device != "M8" && InUse(s.int2, 2)};
+Used UsedOf(const ExtIntSettings& s, const Device& device) {
+  return {InUse(s.int0, 4), InUse(s.int1, 4), device.hasInt2 && InUse(s.int2, 2)};
 }
 
 }  // namespace
 
-ExtIntRegisters ComputeExtIntRegisters(const ExtIntSettings& s, const std::string& device) {
+ExtIntRegisters ComputeExtIntRegisters(const ExtIntSettings& s, const Device& device) {
   Used used = UsedOf(s, device);
   ExtIntRegisters r;
   if (used.int0) {
@@ -38,7 +38,7 @@ ExtIntRegisters ComputeExtIntRegisters(const ExtIntSettings& s, const std::strin
   return r;
 }
 
-CodeFragment GenerateExtIntCode(const ExtIntSettings& s, const std::string& device) {
+CodeFragment GenerateExtIntCode(const ExtIntSettings& s, const Device& device) {
   ExtIntRegisters r = ComputeExtIntRegisters(s, device);
   Used used = UsedOf(s, device);
   CodeFragment fragment;

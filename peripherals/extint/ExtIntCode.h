@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/CodeFragment.h"
+#include "core/Device.h"
 #include "peripherals/extint/ExtIntSettings.h"
 
 namespace megainit {
@@ -18,10 +19,10 @@ struct ExtIntRegisters {
 };
 
 // A trigger index outside its list (only a hand-edited file holds one) counts as
-// "not used"; on "M8", which has no INT2, the INT2 field is ignored whatever it holds.
-ExtIntRegisters ComputeExtIntRegisters(const ExtIntSettings& settings, const std::string& device);
+// "not used"; on a device without INT2 (the ATmega8) the INT2 field is ignored whatever it holds.
+ExtIntRegisters ComputeExtIntRegisters(const ExtIntSettings& settings, const Device& device);
 
 // int_init and one ISR stub per interrupt in use (ICC pragma form, ATmega32 vectors).
-CodeFragment GenerateExtIntCode(const ExtIntSettings& settings, const std::string& device);
+CodeFragment GenerateExtIntCode(const ExtIntSettings& settings, const Device& device);
 
 }  // namespace megainit

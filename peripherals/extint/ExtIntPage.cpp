@@ -71,16 +71,15 @@ void ExtIntPage::SetSettings(const ExtIntSettings& settings) {
 }
 
 // The ATmega8 has no INT2.
-void ExtIntPage::OnDeviceChanged(const std::string& device) {
-  bool m8 = device == "M8";
-  if (m8) {
+void ExtIntPage::OnDeviceChanged(const Device& device) {
+  if (!device.hasInt2) {
     Select(kInt2List, 0);
     ShowStatement(kInt2List);
   }
-  Enable(kInt2List, !m8);
+  Enable(kInt2List, device.hasInt2);
 }
 
-CodeFragment ExtIntPage::GenerateCode(const std::string& device) {
+CodeFragment ExtIntPage::GenerateCode(const Device& device) {
   return GenerateExtIntCode(GetSettings(), device);
 }
 

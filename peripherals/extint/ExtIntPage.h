@@ -21,8 +21,8 @@ class ExtIntPage : public RecordPage<ExtIntSettings> {
   void Create() override;
   ExtIntSettings GetSettings() override;
   void SetSettings(const ExtIntSettings& settings) override;
-  void OnDeviceChanged(const std::string& device) override;
-  CodeFragment GenerateCode(const std::string& device) override;
+  void OnDeviceChanged(const Device& device) override;
+  CodeFragment GenerateCode(const Device& device) override;
 
  private:
   void ShowStatement(int list);

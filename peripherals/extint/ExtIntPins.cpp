@@ -4,7 +4,7 @@
 
 namespace megainit {
 
-std::vector<PinUse> ExtIntPinUses(const ExtIntSettings& s, const std::string& /*device*/) {
+std::vector<PinUse> ExtIntPinUses(const ExtIntSettings& s, const Device& /*device*/) {
   std::vector<PinUse> pins;
   if (s.int0 != 0) pins.push_back({PinFunction::kInt0, PinNeed::kInput, ExtIntPage::kInt0List});
   if (s.int1 != 0) pins.push_back({PinFunction::kInt1, PinNeed::kInput, ExtIntPage::kInt1List});

@@ -4,13 +4,13 @@
 
 namespace megainit {
 
-CodeFragment GeneratePortCode(const PortSettings& s, const std::string& device) {
+CodeFragment GeneratePortCode(const PortSettings& s, const Device& device) {
   auto v = [&s](PortSettings::Register r) { return s.values[r] & 0xFFu; };
   using R = PortSettings::Register;
   CodeFragment fragment;
   fragment.initFunction = "port_init";
   const char* name = fragment.initFunction.c_str();
-  if (device == "M8") {
+  if (!device.HasPort(0)) {
     fragment.text = Format(
         "//端口初始化\r\nvoid %s(void)\r\n{\r\n PORTB = 0x%02X;\r\n DDRB  = 0x%02X;\r\n"
         " PORTC = 0x%02X;\r\n DDRC  = 0x%02X;\r\n PORTD = 0x%02X;\r\n DDRD  = 0x%02X;\r\n"

@@ -16,10 +16,6 @@ constexpr std::size_t RowOf(int id) {
   return static_cast<std::size_t>(id - PortPage::kFirstBox) / 8;
 }
 
-// What the ATmega8 lacks: port A and bit 7 of port C.
-constexpr int kDdrC7 = 1041;
-constexpr int kPortC7 = 1049;
-
 }  // namespace
 
 PortPage::PortPage(Prompter& prompter) : RecordPage(prompter) {
@@ -58,27 +54,27 @@ void PortPage::SetSettings(const PortSettings& settings) {
   for (std::size_t row = 0; row < kRows.size(); ++row) ShowRow(row);
 }
 
-void PortPage::OnDeviceChanged(const std::string& device) {
-  bool m8 = device == "M8";
-  int portAFirst = RowStart(PortSettings::kDdrA);
-  int portALast = RowStart(PortSettings::kPortA) + 7;
-  for (int id = portAFirst; id <= portALast; ++id) {
-    if (m8) SetCheck(id, false);
-    Enable(id, !m8);
-  }
-  for (int id : {kDdrC7, kPortC7}) {
-    if (m8) SetCheck(id, false);
-    Enable(id, !m8);
-  }
-  if (m8) {
-    values_.values[PortSettings::kDdrA] = 0;
-    values_.values[PortSettings::kPortA] = 0;
-    values_.values[PortSettings::kDdrC] &= ~0x80u;
-    values_.values[PortSettings::kPortC] &= ~0x80u;
+// The boxes of a pin the device lacks are cleared and disabled; a port it lacks holds 0,
+// a pin it lacks is cleared.
+void PortPage::OnDeviceChanged(const Device& device) {
+  for (std::size_t row = 0; row < kRows.size(); ++row) {
+    std::uint32_t pins = device.portPins[row / 2];
+    int first = kFirstBox + static_cast<int>(row) * 8;
+    for (int bit = 0; bit < 8; ++bit) {
+      bool present = (pins & (0x80u >> bit)) != 0;
+      if (!present) SetCheck(first + bit, false);
+      Enable(first + bit, present);
+    }
+    std::uint32_t& value = values_.values[kRows[row]];
+    if (pins == 0) {
+      value = 0;
+    } else {
+      value &= ~(~pins & 0xFFu);
+    }
   }
 }
 
-CodeFragment PortPage::GenerateCode(const std::string& device) {
+CodeFragment PortPage::GenerateCode(const Device& device) {
   return GeneratePortCode(GetSettings(), device);
 }
 

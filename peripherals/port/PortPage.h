@@ -15,8 +15,8 @@ class PortPage : public RecordPage<PortSettings> {
 
   PortSettings GetSettings() override { return values_; }
   void SetSettings(const PortSettings& settings) override;
-  void OnDeviceChanged(const std::string& device) override;
-  CodeFragment GenerateCode(const std::string& device) override;
+  void OnDeviceChanged(const Device& device) override;
+  CodeFragment GenerateCode(const Device& device) override;
 
   // The first box id of the row that shows a register.
   static int RowStart(PortSettings::Register r);

@@ -20,7 +20,7 @@ SpiRegisters ComputeSpiRegisters(const SpiSettings& s) {
   return {static_cast<std::uint8_t>(spcr), static_cast<std::uint8_t>(s.doubleSpeed != 0 ? 1 : 0)};
 }
 
-CodeFragment GenerateSpiCode(const SpiSettings& s, const std::string& /*device*/) {
+CodeFragment GenerateSpiCode(const SpiSettings& s, const Device& /*device*/) {
   SpiRegisters r = ComputeSpiRegisters(s);
   CodeFragment fragment;
   fragment.initFunction = "spi_init";

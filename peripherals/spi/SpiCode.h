@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/CodeFragment.h"
+#include "core/Device.h"
 #include "peripherals/spi/SpiSettings.h"
 
 namespace megainit {
@@ -24,6 +25,6 @@ SpiRegisters ComputeSpiRegisters(const SpiSettings& settings);
 // spi_init, the transfer-complete ISR stub when SPIE is set (ICC pragma form, ATmega32
 // vector), spi_write and spi_read, with the declarations of the two transfer functions.
 // The SPI is the same on every device.
-CodeFragment GenerateSpiCode(const SpiSettings& settings, const std::string& device);
+CodeFragment GenerateSpiCode(const SpiSettings& settings, const Device& device);
 
 }  // namespace megainit

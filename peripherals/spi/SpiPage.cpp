@@ -162,7 +162,7 @@ void SpiPage::OnCrystalChanged(double mhz) {
   OnPrescalerChanged();
 }
 
-CodeFragment SpiPage::GenerateCode(const std::string& device) {
+CodeFragment SpiPage::GenerateCode(const Device& device) {
   return GenerateSpiCode(GetSettings(), device);
 }
 

@@ -37,7 +37,7 @@ class SpiPage : public RecordPage<SpiSettings> {
   SpiSettings GetSettings() override;
   void SetSettings(const SpiSettings& settings) override;
   void OnCrystalChanged(double mhz) override;
-  CodeFragment GenerateCode(const std::string& device) override;
+  CodeFragment GenerateCode(const Device& device) override;
 
  private:
   void ReadChecks();

@@ -7,7 +7,7 @@ namespace megainit {
 // An enabled SPI: the master drives SCK and MOSI through the port and reads MISO; the
 // slave's SCK, MOSI and SS are inputs whatever the port says, and it drives MISO only
 // where the port makes it an output. (SS of a master is a rule of its own.)
-std::vector<PinUse> SpiPinUses(const SpiSettings& s, const std::string& /*device*/) {
+std::vector<PinUse> SpiPinUses(const SpiSettings& s, const Device& /*device*/) {
   if (s.spiEnable == 0) return {};
   if (s.role != 0) {
     return {{PinFunction::kSck, PinNeed::kOutput, SpiPage::kMasterRadio, "spi-pin-input"},

@@ -4,20 +4,12 @@
 #include "peripherals/timer8/Timer8Control.h"
 
 namespace megainit {
-namespace {
-
-bool HasCompareUnit(const std::string& device) {
-  return device != "M8";
-}
-
-}  // namespace
-
-Timer0Registers ComputeTimer0Registers(const Timer0Settings& s, const std::string& device) {
+Timer0Registers ComputeTimer0Registers(const Timer0Settings& s, const Device& device) {
   Timer0Registers r;
   r.tccr0 = Timer8ControlValue(s.mode, s.outputAction, s.clockSource, s.forceCompare != 0);
   r.timsk =
       static_cast<std::uint8_t>((s.overflowInt != 0 ? 0x01 : 0) | (s.compareInt != 0 ? 0x02 : 0));
-  if (!HasCompareUnit(device)) {
+  if (!device.hasTimer0Compare) {
     r.tccr0 &= 0x07;
     r.timsk &= 0x01;
   }
@@ -26,9 +18,9 @@ Timer0Registers ComputeTimer0Registers(const Timer0Settings& s, const std::strin
   return r;
 }
 
-CodeFragment GenerateTimer0Code(const Timer0Settings& s, const std::string& device) {
+CodeFragment GenerateTimer0Code(const Timer0Settings& s, const Device& device) {
   Timer0Registers r = ComputeTimer0Registers(s, device);
-  bool compareUnit = HasCompareUnit(device);
+  bool compareUnit = device.hasTimer0Compare;
   CodeFragment fragment;
   fragment.initFunction = "timer0_init";
   std::string text = Format(
@@ -46,7 +38,7 @@ CodeFragment GenerateTimer0Code(const Timer0Settings& s, const std::string& devi
     text += kPieceEnd;
   }
   if (s.overflowInt != 0) {
-    // On "M8" the control value has no WGM bit: always normal mode.
+    // Without a compare unit the control value has no WGM bit: always normal mode.
     text +=
         "//T0溢出中断服务程序\r\n#pragma interrupt_handler timer0_ovf_isr:12\r\n"
         "void timer0_ovf_isr(void)\r\n{\r\n";

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/CodeFragment.h"
+#include "core/Device.h"
 #include "peripherals/timer0/Timer0Settings.h"
 
 namespace megainit {
@@ -18,13 +19,13 @@ struct Timer0Registers {
   friend bool operator==(const Timer0Registers&, const Timer0Registers&) = default;
 };
 
-// On "M8", whose Timer0 has no compare unit, only CS02:00 and TOIE0 count, whatever
+// Where Timer0 has no compare unit (the ATmega8), only CS02:00 and TOIE0 count, whatever
 // the record says (a hand-edited file can ask for more).
-Timer0Registers ComputeTimer0Registers(const Timer0Settings& settings, const std::string& device);
+Timer0Registers ComputeTimer0Registers(const Timer0Settings& settings, const Device& device);
 
 // timer0_init, then the compare and the overflow ISR stubs of the enabled interrupts
 // (ICC pragma form, ATmega32 vectors); the overflow stub reloads TCNT0 in normal mode
-// only. On "M8" there is no OCR0 line and no compare stub.
-CodeFragment GenerateTimer0Code(const Timer0Settings& settings, const std::string& device);
+// only. Without a compare unit there is no OCR0 line and no compare stub.
+CodeFragment GenerateTimer0Code(const Timer0Settings& settings, const Device& device);
 
 }  // namespace megainit

@@ -7,7 +7,7 @@
 namespace megainit {
 
 std::vector<PageFigure> Timer0Figures(const Timer0Settings& s, double crystalMhz,
-                                      const std::string& /*device*/) {
+                                      const Device& /*device*/) {
   bool known = s.clockSource >= 0 && s.clockSource < static_cast<int>(kTimer0Dividers.size());
   int divider = known ? kTimer0Dividers[static_cast<std::size_t>(s.clockSource)] : 0;
   std::optional<double> error =

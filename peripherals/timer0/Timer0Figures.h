@@ -2,9 +2,9 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <vector>
 
+#include "core/Device.h"
 #include "core/PageFigure.h"
 #include "peripherals/timer0/Timer0Settings.h"
 
@@ -15,6 +15,6 @@ inline constexpr std::array<int, 8> kTimer0Dividers{0, 1, 8, 64, 256, 1024, 0, 0
 
 // The result line's error.
 std::vector<PageFigure> Timer0Figures(const Timer0Settings& s, double crystalMhz,
-                                      const std::string& device);
+                                      const Device& device);
 
 }  // namespace megainit

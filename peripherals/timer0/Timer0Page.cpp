@@ -104,11 +104,10 @@ void Timer0Page::OnCrystalChanged(double mhz) {
   OnClockSourceChanged();
 }
 
-void Timer0Page::OnDeviceChanged(const std::string& device) {
+void Timer0Page::OnDeviceChanged(const Device& device) {
   Action action(*this);
-  bool m8 = device == "M8";
-  m8_ = m8;
-  if (m8) {
+  compareUnit_ = device.hasTimer0Compare;
+  if (!compareUnit_) {
     Select(kModeList, 0);
     Select(kOutputList, 0);
     forceCompare_ = 0;
@@ -117,14 +116,14 @@ void Timer0Page::OnDeviceChanged(const std::string& device) {
     OnModeChanged();
     OnCompareIntClicked();
   }
-  Enable(kModeList, !m8);
-  Enable(kOutputList, !m8);
-  Enable(kCompareCheck, !m8);
+  Enable(kModeList, compareUnit_);
+  Enable(kOutputList, compareUnit_);
+  Enable(kCompareCheck, compareUnit_);
   // FOC0 must stay 0 in the PWM modes, whose mode change disabled the box.
-  EnableForceCompare(!m8 && !IsPwmMode(mode_));
+  EnableForceCompare(compareUnit_ && !IsPwmMode(mode_));
 }
 
-CodeFragment Timer0Page::GenerateCode(const std::string& device) {
+CodeFragment Timer0Page::GenerateCode(const Device& device) {
   return GenerateTimer0Code(GetSettings(), device);
 }
 

@@ -25,17 +25,17 @@ class Timer0Page : public RecordPage<Timer0Settings, Timer8Page> {
   Timer0Settings GetSettings() override;
   void SetSettings(const Timer0Settings& settings) override;
   void OnCrystalChanged(double mhz) override;
-  void OnDeviceChanged(const std::string& device) override;
-  CodeFragment GenerateCode(const std::string& device) override;
+  void OnDeviceChanged(const Device& device) override;
+  CodeFragment GenerateCode(const Device& device) override;
 
  private:
   bool IsPinClock(int source) const override { return source == 6 || source == 7; }
-  bool HasForceCompare() const override { return !m8_; }
+  bool HasForceCompare() const override { return compareUnit_; }
   void ShowPinClock(std::string& info) override;
   std::string SquareWaveText(const SquareWave& wave) const override;
   std::string CtcRangeText(const CtcRange& range) const override;
 
-  bool m8_ = false;  // the device is the ATmega8
+  bool compareUnit_ = true;  // the device has OCR0 and OC0 (not the ATmega8)
 };
 
 }  // namespace megainit

@@ -6,9 +6,9 @@
 namespace megainit {
 
 // The ATmega8's Timer0 has no compare unit; sources 6 and 7 count the T0 pin.
-std::vector<PinUse> Timer0PinUses(const Timer0Settings& s, const std::string& device) {
+std::vector<PinUse> Timer0PinUses(const Timer0Settings& s, const Device& device) {
   std::vector<PinUse> pins;
-  if (device != "M8" && CompareOutputDrives(s.mode, s.outputAction)) {
+  if (device.hasTimer0Compare && CompareOutputDrives(s.mode, s.outputAction)) {
     pins.push_back({PinFunction::kOc0, PinNeed::kOutput, Timer8Page::kOutputList});
   }
   if (s.clockSource == 6 || s.clockSource == 7) {

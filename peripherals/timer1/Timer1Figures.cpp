@@ -10,7 +10,7 @@ namespace megainit {
 // As the page's search: a prescaled clock, a time above 0 in a unit of the list, and a
 // mode of the list but the reserved one; an error too large to print is not shown.
 std::vector<PageFigure> Timer1Figures(const Timer1Settings& s, double crystalMhz,
-                                      const std::string& /*device*/) {
+                                      const Device& /*device*/) {
   if (s.clockSource < 1 || s.clockSource > 5) return {};
   timer1::Clock clock(TruncateToHz(crystalMhz * 1000000),
                       kTimer1Dividers[static_cast<std::size_t>(s.clockSource)]);

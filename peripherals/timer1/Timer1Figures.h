@@ -2,9 +2,9 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <vector>
 
+#include "core/Device.h"
 #include "core/PageFigure.h"
 #include "peripherals/timer1/Timer1Settings.h"
 
@@ -16,6 +16,6 @@ inline constexpr std::array<int, 6> kTimer1Dividers{0, 1, 8, 64, 256, 1024};
 
 // The result line's error.
 std::vector<PageFigure> Timer1Figures(const Timer1Settings& s, double crystalMhz,
-                                      const std::string& device);
+                                      const Device& device);
 
 }  // namespace megainit

@@ -514,7 +514,7 @@ void Timer1Page::OnCrystalChanged(double mhz) {
   OnClockSourceChanged();
 }
 
-CodeFragment Timer1Page::GenerateCode(const std::string& /*device*/) {
+CodeFragment Timer1Page::GenerateCode(const Device& /*device*/) {
   return GenerateTimer1Code(GetSettings());
 }
 

@@ -55,7 +55,7 @@ class Timer1Page : public RecordPage<Timer1Settings> {
   Timer1Settings GetSettings() override;
   void SetSettings(const Timer1Settings& settings) override;
   void OnCrystalChanged(double mhz) override;
-  CodeFragment GenerateCode(const std::string& device) override;
+  CodeFragment GenerateCode(const Device& device) override;
 
  private:
   // The four 16-bit registers the page fills, each kept as its two bytes.

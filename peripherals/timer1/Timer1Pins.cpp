@@ -19,7 +19,7 @@ bool OutputDrives(int mode, int action, bool channelA) {
 
 }  // namespace
 
-std::vector<PinUse> Timer1PinUses(const Timer1Settings& s, const std::string& /*device*/) {
+std::vector<PinUse> Timer1PinUses(const Timer1Settings& s, const Device& /*device*/) {
   using P = Timer1Page;
   std::vector<PinUse> pins;
   if (OutputDrives(s.mode, s.outputA, true)) {

@@ -15,7 +15,7 @@ int Timer2ClockHz(const Timer2Settings& s, double crystalMhz) {
 }
 
 std::vector<PageFigure> Timer2Figures(const Timer2Settings& s, double crystalMhz,
-                                      const std::string& /*device*/) {
+                                      const Device& /*device*/) {
   bool known = s.clockSource >= 0 && s.clockSource < static_cast<int>(kTimer2Dividers.size());
   int divider = known ? kTimer2Dividers[static_cast<std::size_t>(s.clockSource)] : 0;
   std::optional<double> error =

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <vector>
 
+#include "core/Device.h"
 #include "core/PageFigure.h"
 #include "peripherals/timer2/Timer2Settings.h"
 
@@ -22,6 +22,6 @@ int Timer2ClockHz(const Timer2Settings& s, double crystalMhz);
 
 // The result line's error.
 std::vector<PageFigure> Timer2Figures(const Timer2Settings& s, double crystalMhz,
-                                      const std::string& device);
+                                      const Device& device);
 
 }  // namespace megainit

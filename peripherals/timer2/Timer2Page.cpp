@@ -190,7 +190,7 @@ void Timer2Page::SetSettings(const Timer2Settings& s) {
   UpdateDutyText();
 }
 
-CodeFragment Timer2Page::GenerateCode(const std::string& /*device*/) {
+CodeFragment Timer2Page::GenerateCode(const Device& /*device*/) {
   return GenerateTimer2Code(GetSettings());
 }
 

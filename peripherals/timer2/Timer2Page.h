@@ -25,7 +25,7 @@ class Timer2Page : public RecordPage<Timer2Settings, Timer8Page> {
   void SetSettings(const Timer2Settings& settings) override;
   void OnCrystalChanged(double mhz) override;
   void CommitTyping() override;
-  CodeFragment GenerateCode(const std::string& device) override;
+  CodeFragment GenerateCode(const Device& device) override;
 
  private:
   void OnAsyncClicked();

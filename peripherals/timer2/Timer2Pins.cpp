@@ -6,7 +6,7 @@
 namespace megainit {
 
 // The asynchronous clock takes both TOSC pins for its crystal.
-std::vector<PinUse> Timer2PinUses(const Timer2Settings& s, const std::string& /*device*/) {
+std::vector<PinUse> Timer2PinUses(const Timer2Settings& s, const Device& /*device*/) {
   std::vector<PinUse> pins;
   if (CompareOutputDrives(s.mode, s.outputAction)) {
     pins.push_back({PinFunction::kOc2, PinNeed::kOutput, Timer8Page::kOutputList});

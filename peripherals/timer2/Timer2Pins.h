@@ -1,14 +1,14 @@
 // The pins the Timer2 page's settings use on a device.
 #pragma once
 
-#include <string>
 #include <vector>
 
+#include "core/Device.h"
 #include "core/PinUse.h"
 #include "peripherals/timer2/Timer2Settings.h"
 
 namespace megainit {
 
-std::vector<PinUse> Timer2PinUses(const Timer2Settings& s, const std::string& device);
+std::vector<PinUse> Timer2PinUses(const Timer2Settings& s, const Device& device);
 
 }  // namespace megainit

@@ -7,7 +7,7 @@
 namespace megainit {
 
 std::vector<PageFigure> TwiFigures(const TwiSettings& s, double crystalMhz,
-                                   const std::string& /*device*/) {
+                                   const Device& /*device*/) {
   std::vector<PageFigure> figures{
       {FigureKind::kTwbr, TwiPage::kResultLabel, static_cast<double>(s.twbr & 0xFF)}};
   if (s.rate == 0) return figures;

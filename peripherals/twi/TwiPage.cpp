@@ -201,7 +201,7 @@ void TwiPage::SetSettings(const TwiSettings& s) {
   OnAddressClicked();
 }
 
-CodeFragment TwiPage::GenerateCode(const std::string& /*device*/) {
+CodeFragment TwiPage::GenerateCode(const Device& /*device*/) {
   return GenerateTwiCode(GetSettings());
 }
 

@@ -35,7 +35,7 @@ class TwiPage : public RecordPage<TwiSettings> {
   TwiSettings GetSettings() override;
   void SetSettings(const TwiSettings& settings) override;
   void OnCrystalChanged(double mhz) override;
-  CodeFragment GenerateCode(const std::string& device) override;
+  CodeFragment GenerateCode(const Device& device) override;
 
  private:
   // One user action or one call of the main window. The handlers of one action may

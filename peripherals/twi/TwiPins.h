@@ -1,14 +1,14 @@
 // The pins the Twi page's settings use on a device.
 #pragma once
 
-#include <string>
 #include <vector>
 
+#include "core/Device.h"
 #include "core/PinUse.h"
 #include "peripherals/twi/TwiSettings.h"
 
 namespace megainit {
 
-std::vector<PinUse> TwiPinUses(const TwiSettings& s, const std::string& device);
+std::vector<PinUse> TwiPinUses(const TwiSettings& s, const Device& device);
 
 }  // namespace megainit

@@ -27,7 +27,7 @@ UsartRegisters ComputeUsartRegisters(const UsartSettings& s) {
           static_cast<std::uint8_t>(ubrr >> 8)};
 }
 
-CodeFragment GenerateUsartCode(const UsartSettings& s, const std::string& /*device*/) {
+CodeFragment GenerateUsartCode(const UsartSettings& s, const Device& /*device*/) {
   UsartRegisters r = ComputeUsartRegisters(s);
   CodeFragment fragment;
   fragment.initFunction = "usart_init";

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/CodeFragment.h"
+#include "core/Device.h"
 #include "peripherals/usart/UsartSettings.h"
 
 namespace megainit {
@@ -33,6 +34,6 @@ UsartRegisters ComputeUsartRegisters(const UsartSettings& settings);
 // usart_init and the ISR stubs of the enabled interrupts, in the order receive, data
 // register empty, transmit (ICC pragma form, ATmega32 vectors). The USART is the same
 // on every device.
-CodeFragment GenerateUsartCode(const UsartSettings& settings, const std::string& device);
+CodeFragment GenerateUsartCode(const UsartSettings& settings, const Device& device);
 
 }  // namespace megainit

@@ -7,7 +7,7 @@
 namespace megainit {
 
 std::vector<PageFigure> UsartFigures(const UsartSettings& s, double crystalMhz,
-                                     const std::string& /*device*/) {
+                                     const Device& /*device*/) {
   BaudClock clock = BaudClockOf(CrystalHz(crystalMhz), s.mode != 0, s.u2x != 0);
   std::optional<double> error = BaudErrorPercent(clock, s.ubrr, s.baud);
   if (!error) return {};

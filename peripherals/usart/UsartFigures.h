@@ -1,9 +1,9 @@
 // The figures the USART page derives from its settings and the crystal.
 #pragma once
 
-#include <string>
 #include <vector>
 
+#include "core/Device.h"
 #include "core/PageFigure.h"
 #include "peripherals/usart/UsartSettings.h"
 
@@ -11,6 +11,6 @@ namespace megainit {
 
 // The baud message's error of the UBRR held against the wanted rate.
 std::vector<PageFigure> UsartFigures(const UsartSettings& s, double crystalMhz,
-                                     const std::string& device);
+                                     const Device& device);
 
 }  // namespace megainit

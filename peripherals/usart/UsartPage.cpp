@@ -160,7 +160,7 @@ void UsartPage::OnCrystalChanged(double mhz) {
   OnModeChanged();
 }
 
-CodeFragment UsartPage::GenerateCode(const std::string& device) {
+CodeFragment UsartPage::GenerateCode(const Device& device) {
   return GenerateUsartCode(GetSettings(), device);
 }
 

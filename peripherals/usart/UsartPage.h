@@ -40,7 +40,7 @@ class UsartPage : public RecordPage<UsartSettings> {
   UsartSettings GetSettings() override;
   void SetSettings(const UsartSettings& settings) override;
   void OnCrystalChanged(double mhz) override;
-  CodeFragment GenerateCode(const std::string& device) override;
+  CodeFragment GenerateCode(const Device& device) override;
 
  private:
   void ReadChecks();

@@ -48,7 +48,7 @@ std::uint8_t WatchdogControlValue(const WatchdogSettings& s) {
   return static_cast<std::uint8_t>(wdp + 0x08);
 }
 
-CodeFragment GenerateWatchdogCode(const WatchdogSettings& s, const std::string& device) {
+CodeFragment GenerateWatchdogCode(const WatchdogSettings& s, const Device& device) {
   CodeFragment fragment;
   if (s.enable != 0) {
     fragment.initFunction = "watchdog_init";
@@ -56,7 +56,7 @@ CodeFragment GenerateWatchdogCode(const WatchdogSettings& s, const std::string& 
                            fragment.initFunction.c_str());
     // The ATmega8 takes new WDP bits only within four cycles after WDCE and WDE are set
     // together; the ATmega16 and ATmega32 take them at once.
-    if (device == "M8")
+    if (device.watchdogChange == WatchdogChange::kTimedByWdce)
       fragment.text += " WDTCR = 0x18;//M8须先同时置WDCE与WDE,4个周期内再写WDP\r\n";
     fragment.text +=
         Format(" WDTCR = 0x%02X;//使能看门狗\r\n}\r\n", unsigned{WatchdogControlValue(s)});

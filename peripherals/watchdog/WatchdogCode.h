@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/CodeFragment.h"
+#include "core/Device.h"
 #include "peripherals/watchdog/WatchdogSettings.h"
 
 namespace megainit {
@@ -15,8 +16,8 @@ std::uint8_t WatchdogControlValue(const WatchdogSettings& settings);
 // Every piece is optional: watchdog_init when the watchdog is enabled, the EEPROM-ready
 // stub (ICC pragma form, ATmega32 vector), then e2prom_read, e2prom_write, e2prom_reads
 // and e2prom_writes as chosen, with their declarations. A multi-byte function brings its
-// single-byte one along, which it calls. On "M8" watchdog_init changes the prescaler
-// through the timed WDCE sequence.
-CodeFragment GenerateWatchdogCode(const WatchdogSettings& settings, const std::string& device);
+// single-byte one along, which it calls. Where the device asks for it (the ATmega8)
+// watchdog_init changes the prescaler through the timed WDCE sequence.
+CodeFragment GenerateWatchdogCode(const WatchdogSettings& settings, const Device& device);
 
 }  // namespace megainit

@@ -88,7 +88,7 @@ bool WatchdogPage::WantsCallLine() {
   return GetSettings().enable != 0;
 }
 
-CodeFragment WatchdogPage::GenerateCode(const std::string& device) {
+CodeFragment WatchdogPage::GenerateCode(const Device& device) {
   return GenerateWatchdogCode(GetSettings(), device);
 }
 

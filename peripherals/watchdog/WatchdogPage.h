@@ -29,7 +29,7 @@ class WatchdogPage : public RecordPage<WatchdogSettings> {
   void Create() override;
   WatchdogSettings GetSettings() override;
   void SetSettings(const WatchdogSettings& settings) override;
-  CodeFragment GenerateCode(const std::string& device) override;
+  CodeFragment GenerateCode(const Device& device) override;
   // init_devices calls watchdog_init only while the watchdog is enabled.
   bool WantsCallLine() override;
 

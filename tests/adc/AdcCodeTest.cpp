@@ -53,7 +53,7 @@ TEST(AdcCodeTest, RegisterValues) {
       {"negative", negative, "M32", {0x00, 0x00, 0x01}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ComputeAdcRegisters(c.settings, c.device), c.expected) << c.name;
+    EXPECT_EQ(ComputeAdcRegisters(c.settings, DeviceOf(c.device)), c.expected) << c.name;
   }
 }
 
@@ -65,10 +65,10 @@ TEST(AdcCodeTest, FormFollowsTheChannelAndTheDevice) {
       expected = AdcForm::kGain200;
     }
     if (channel >= 16 && channel <= 29) expected = AdcForm::kGain1;
-    EXPECT_EQ(AdcFormOf(channel, "M32"), expected) << channel;
-    EXPECT_EQ(AdcFormOf(channel, "M16"), expected) << channel;
+    EXPECT_EQ(AdcFormOf(channel, DeviceOf("M32")), expected) << channel;
+    EXPECT_EQ(AdcFormOf(channel, DeviceOf("M16")), expected) << channel;
     // No differential inputs on the ATmega8: 14 is the band-gap, 15 GND.
-    EXPECT_EQ(AdcFormOf(channel, "M8"), AdcForm::kSingleEnded) << channel;
+    EXPECT_EQ(AdcFormOf(channel, DeviceOf("M8")), AdcForm::kSingleEnded) << channel;
   }
 }
 
@@ -86,7 +86,7 @@ TEST(AdcCodeTest, PinsOfEachCode) {
       {15, "M8", {-1, -1}},  {-1, "M32", {-1, -1}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(AdcPinsOf(c.channel, c.device), c.pins) << c.channel << " " << c.device;
+    EXPECT_EQ(AdcPinsOf(c.channel, DeviceOf(c.device)), c.pins) << c.channel << " " << c.device;
   }
 }
 
@@ -131,7 +131,7 @@ TEST(AdcCodeTest, AvccSingleEndedWithInterrupt) {
   s.enable = 1;
   s.interrupt = 1;
   s.voltage = 5.0;
-  CodeFragment f = GenerateAdcCode(s, "M32");
+  CodeFragment f = GenerateAdcCode(s, DeviceOf("M32"));
   EXPECT_EQ(f.text, Init("40", "00", "8E") + kCalcHead +
                         "unsigned int voltage=0; //电压单位为(mV)\r\n" + kRightReads +
                         " voltage=(value*5000)>>10;\r\n return voltage;\r\n}\r\n\r\n\r\n"
@@ -157,7 +157,7 @@ TEST(AdcCodeTest, DifferentialForms) {
   for (const Case& c : cases) {
     AdcSettings s = Record(c.channel, 2, c.leftAdjust);
     s.voltage = c.volts;
-    EXPECT_EQ(GenerateAdcCode(s, "M16").text,
+    EXPECT_EQ(GenerateAdcCode(s, DeviceOf("M16")).text,
               Init(c.admux, "00", "01") + kCalcHead + kDifferentialDeclaration +
                   (c.leftAdjust != 0 ? kLeftReads : kRightReads) + " " + kSign + c.gainLine +
                   " return voltage;\r\n}\r\n\r\n\r\n")
@@ -168,7 +168,7 @@ TEST(AdcCodeTest, DifferentialForms) {
 // On the ATmega8 code 14 is the band-gap input: its voltage is single-ended.
 TEST(AdcCodeTest, M8BandGapIsSingleEnded) {
   AdcSettings s = Record(14, 1, 1);
-  std::string text = GenerateAdcCode(s, "M8").text;
+  std::string text = GenerateAdcCode(s, DeviceOf("M8")).text;
   EXPECT_NE(text.find(" ADMUX\t= 0x6E;\r\n"), std::string::npos) << text;
   EXPECT_NE(text.find(std::string(" unsigned int voltage=0; //电压单位为(mV)\r\n") + kLeftReads +
                       " voltage=(value*5000)>>10;\r\n return voltage;"),

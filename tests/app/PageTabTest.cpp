@@ -33,7 +33,7 @@ TEST_F(PageTabTest, StartsWithFunctionAndCodeTabs) {
   EXPECT_EQ(Tabs(), (Titles{"功能选择", "代码浏览"}));
   EXPECT_EQ(CurrentTitle(), "功能选择");
   EXPECT_EQ(bench.dialog.SelectedText(MainDialog::kCrystalList), "8.0000");
-  EXPECT_EQ(bench.dialog.CurrentDevice(), "M32");
+  EXPECT_EQ(bench.dialog.CurrentDevice().name, "M32");
   EXPECT_EQ(bench.dialog.SelectedText(MainDialog::kCompilerList), "GCC");
   EXPECT_EQ(bench.dialog.Selection(MainDialog::kSaveLoadList), 0);
   EXPECT_EQ(bench.dialog.code().CodeText(), "");

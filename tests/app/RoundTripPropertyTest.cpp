@@ -156,7 +156,8 @@ TEST(RoundTripProperty, UserConfigurationsLoadBackExactly) {
       }
     }
     Report(found, failed,
-           "case " + std::to_string(index) + " (" + saved->dialog.CurrentDevice() + ", " +
+           "case " + std::to_string(index) + " (" +
+               std::string(saved->dialog.CurrentDevice().name) + ", " +
                saved->dialog.SelectedText(MainDialog::kCrystalList) + ") loads back otherwise:\n" +
                file.Serialize());
   }

@@ -33,7 +33,7 @@ TEST(ChipPinsTest, ThePackagesAreTheDataSheets) {
       {"M8", 22, "GND", ""},           {"M8", 28, "PC5", "ADC5/SCL"},
   };
   for (const Pin& p : pins) {
-    std::vector<ChipPin> package = EmptyPackage(p.device);
+    std::vector<ChipPin> package = EmptyPackage(DeviceOf(p.device));
     EXPECT_EQ(package.size(), std::string(p.device) == "M8" ? 28u : 40u);
     const ChipPin& pin = package.at(static_cast<std::size_t>(p.number - 1));
     EXPECT_EQ(pin.number, p.number);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "check/PinMap.h"
 #include "peripherals/comparator/ComparatorPage.h"
@@ -309,15 +310,39 @@ TEST(PinMapTest, FunctionsSitOnTheirDataSheetPins) {
         Pin{PinFunction::kAdc7, "M32", "PA7", 33}, Pin{PinFunction::kAin1, "M8", "PD7", 13},
         Pin{PinFunction::kTosc1, "M8", "PB6", 9}, Pin{PinFunction::kT0, "M32", "PB0", 1},
         Pin{PinFunction::kIcp1, "M8", "PB0", 14}, Pin{PinFunction::kTxd, "M16", "PD1", 15}}) {
-    auto pin = PinOf(p.function, p.device);
+    auto pin = PinOf(p.function, DeviceOf(p.device));
     ASSERT_TRUE(pin.has_value()) << PinFunctionName(p.function);
     EXPECT_EQ(PinName(*pin), p.name) << PinFunctionName(p.function) << " " << p.device;
-    EXPECT_EQ(PackagePin(*pin, p.device), p.package) << p.name;
+    EXPECT_EQ(PackagePin(*pin, DeviceOf(p.device)), p.package) << p.name;
   }
   for (PinFunction missing : {PinFunction::kOc0, PinFunction::kInt2, PinFunction::kAdc6}) {
-    EXPECT_FALSE(PinOf(missing, "M8").has_value()) << PinFunctionName(missing);
+    EXPECT_FALSE(PinOf(missing, DeviceOf("M8")).has_value()) << PinFunctionName(missing);
   }
   EXPECT_STREQ(PinFunctionName(PinFunction::kTosc2), "TOSC2");  // the table is in enum order
+}
+
+// Every port pin a chip has sits on its own pin of the chip's DIP package, within the
+// package's 28 or 40 pins; TOSC1 is XTAL1 (pin 9 of the 28-pin package) only where the
+// descriptor says so (the 40-pin package's XTAL1 is pin 13).
+TEST(PinMapTest, EveryPortPinOfAChipIsOnItsPackage) {
+  for (const Device& device : Devices()) {
+    int pins = device.package == DipPackage::k28Pin ? 28 : 40;
+    std::set<int> used;
+    for (int port = 0; port < 4; ++port) {
+      for (int bit = 0; bit < 8; ++bit) {
+        int at = PackagePin({port, bit}, device);
+        bool exists = (device.portPins[static_cast<std::size_t>(port)] >> bit & 1) != 0;
+        EXPECT_EQ(at != 0, exists) << device.name << " " << PinName({port, bit});
+        if (!exists) continue;
+        EXPECT_TRUE(at >= 1 && at <= pins) << device.name << " " << PinName({port, bit});
+        EXPECT_TRUE(used.insert(at).second) << device.name << " pin " << at;
+      }
+    }
+    int xtal1 = pins == 28 ? 9 : 13;
+    EXPECT_EQ(PackagePin(*PinOf(PinFunction::kTosc1, device), device) == xtal1,
+              device.toscOnCrystalPins)
+        << device.name;
+  }
 }
 
 }  // namespace

@@ -22,17 +22,17 @@ TEST(IsrTranslatorTest, VectorNamesFollowEachDevicesTable) {
                         Case{"M8", 10, "TIMER0_OVF_vect"}, Case{"M8", 18, "TWI_vect"},
                         Case{"M8", 19, "SPM_RDY_vect"}, Case{"M8", 20, ""}, Case{"M32", 1, ""},
                         Case{"M32", 22, ""}}) {
-    EXPECT_EQ(IsrVectorName(c.vector, c.device), c.name) << c.device << " " << c.vector;
+    EXPECT_EQ(IsrVectorName(c.vector, DeviceOf(c.device)), c.name) << c.device << " " << c.vector;
   }
 }
 
 TEST(IsrTranslatorTest, WholeTextWithOneHandler) {
-  SourceAssembler assembler("M16");
+  SourceAssembler assembler(DeviceOf("M16"));
   assembler.AppendFragment(
       "//T0溢出中断服务程序\r\n#pragma interrupt_handler timer0_ovf_isr:12\r\n"
       "void timer0_ovf_isr(void)\r\n{\r\n TCNT0 = 0x06;\r\n}\r\n\r\n\r\n");
   assembler.AppendCallLine(" timer0_init();\r\n");
-  std::string text = TranslateToIsr(assembler.Finish(), "M16");
+  std::string text = TranslateToIsr(assembler.Finish(), DeviceOf("M16"));
   EXPECT_EQ(text.rfind("//包含所需头文件\r\n#include <avr/io.h>\r\n#include <avr/interrupt.h>\r\n"
                        "\r\n\r\n\r\n\r\n/*------宏定义------*/\r\n#define uchar\tunsigned char\r\n"
                        "#define uint\tunsigned int\r\n#define BIT(x)\t(1<<(x))\r\n",

@@ -13,7 +13,7 @@ namespace megainit::test {
 namespace {
 
 std::string Icc(bool withHandler) {
-  SourceAssembler assembler("M32");
+  SourceAssembler assembler(DeviceOf("M32"));
   if (withHandler) {
     assembler.AppendFragment(
         "//T0溢出中断服务程序\r\n#pragma interrupt_handler timer0_ovf_isr:12\r\n"
@@ -44,7 +44,8 @@ std::string Edit(std::string text, const std::string& name, const std::string& c
 
 TEST(UserCodeTest, MarkersStandWhereUsersWriteCodeInEveryDialect) {
   std::string icc = Icc(true);
-  for (const std::string& text : {icc, TranslateToGcc(icc, "M32"), TranslateToIsr(icc, "M32")}) {
+  for (const std::string& text :
+       {icc, TranslateToGcc(icc, DeviceOf("M32")), TranslateToIsr(icc, DeviceOf("M32"))}) {
     for (const char* name : {"includes", "timer0_ovf_isr", "init_devices", "main_loop"}) {
       EXPECT_NE(text.find(std::string(kUserBegin) + name + "\r\n" + kUserEnd + name + "\r\n"),
                 std::string::npos)

@@ -17,7 +17,7 @@ std::string Stub(const std::string& name, int vector) {
 
 // What the assembler makes of a fragment holding one stub with an ATmega32 vector.
 std::string Assembled(const std::string& device, int atmega32Vector) {
-  SourceAssembler assembler(device);
+  SourceAssembler assembler(DeviceOf(device));
   assembler.AppendFragment(Stub("handler_isr", atmega32Vector));
   return assembler.Finish();
 }
@@ -70,7 +70,7 @@ TEST(VectorTest, EveryInterruptGetsItsOwnHeadOnEveryDevice) {
     for (const char* device : {"M32", "M16", "M8"}) {
       // The ATmega8 has neither INT2 nor a Timer0 compare unit: never produced there.
       if (std::string(device) == "M8" && (row.m32 == 4 || row.m32 == 11)) continue;
-      std::string gcc = TranslateToGcc(Assembled(device, row.m32), device);
+      std::string gcc = TranslateToGcc(Assembled(device, row.m32), DeviceOf(device));
       const char* signal = std::string(device) == "M8" ? row.m8Signal : row.signal;
       std::string head = std::string("//void handler_isr(void)\r\nSIGNAL(") + signal + ")\r\n{";
       EXPECT_NE(gcc.find(head), std::string::npos) << device << " vector " << row.m32 << "\n"
@@ -80,7 +80,7 @@ TEST(VectorTest, EveryInterruptGetsItsOwnHeadOnEveryDevice) {
 }
 
 TEST(VectorTest, SeveralStubsAreEachRenumberedOnce) {
-  SourceAssembler assembler("M16");
+  SourceAssembler assembler(DeviceOf("M16"));
   assembler.AppendFragment(Stub("int2_isr", 4) + Stub("timer0_comp_isr", 11) +
                            Stub("spi_stc_isr", 13));
   std::string text = assembler.Finish();
@@ -90,11 +90,11 @@ TEST(VectorTest, SeveralStubsAreEachRenumberedOnce) {
 }
 
 TEST(VectorTest, SpiStubUnderM16BecomesSixLines) {
-  SourceAssembler assembler("M16");
+  SourceAssembler assembler(DeviceOf("M16"));
   assembler.AppendFragment(
       "#pragma interrupt_handler spi_stc_isr:13\r\nvoid spi_stc_isr(void)\r\n{\r\n"
       " //一个字节发送或接收完成中断\r\n}\r\n");
-  std::string gcc = TranslateToGcc(assembler.Finish(), "M16");
+  std::string gcc = TranslateToGcc(assembler.Finish(), DeviceOf("M16"));
   EXPECT_NE(
       gcc.find("\r\n//#pragma interrupt_handler spi_stc_isr:11\r\n//void spi_stc_isr(void)\r\n"
                "SIGNAL(SIG_SPI)\r\n{\r\n\t//一个字节发送或接收完成中断\r\n}\r\n"),
@@ -103,9 +103,9 @@ TEST(VectorTest, SpiStubUnderM16BecomesSixLines) {
 }
 
 TEST(VectorTest, GccRewritesEveryInterruptMacroAndKeepsTwoBlankIndents) {
-  SourceAssembler assembler("M32");
+  SourceAssembler assembler(DeviceOf("M32"));
   assembler.AppendFragment("void f(void)\r\n{\r\n CLI();\r\n  SEI(); // SEI() again\r\n}\r\n");
-  std::string gcc = TranslateToGcc(assembler.Finish(), "M32");
+  std::string gcc = TranslateToGcc(assembler.Finish(), DeviceOf("M32"));
   EXPECT_EQ(gcc.find("SEI()"), std::string::npos);
   EXPECT_EQ(gcc.find("CLI()"), std::string::npos);
   EXPECT_NE(gcc.find("\r\n\tcli();\r\n\t sei(); // sei() again\r\n"), std::string::npos) << gcc;
@@ -113,7 +113,7 @@ TEST(VectorTest, GccRewritesEveryInterruptMacroAndKeepsTwoBlankIndents) {
 }
 
 TEST(VectorTest, DeclarationsBlockStandsBetweenMacrosAndFragments) {
-  SourceAssembler assembler("M32");
+  SourceAssembler assembler(DeviceOf("M32"));
   assembler.AppendPrototype("void spi_write(uchar);\r\n");
   assembler.AppendPrototype("uchar spi_read(void);\r\n");
   assembler.AppendFragment("//fragment\r\n");
@@ -123,7 +123,7 @@ TEST(VectorTest, DeclarationsBlockStandsBetweenMacrosAndFragments) {
                       "//fragment\r\n"),
             std::string::npos)
       << text;
-  SourceAssembler without("M32");
+  SourceAssembler without(DeviceOf("M32"));
   EXPECT_EQ(without.Finish().find("函数定义"), std::string::npos);
 }
 

@@ -68,8 +68,8 @@ class ExtIntCodeTest : public testing::TestWithParam<Case> {};
 
 TEST_P(ExtIntCodeTest, RegistersAndFragment) {
   const Case& c = GetParam();
-  EXPECT_EQ(ComputeExtIntRegisters(c.settings, c.device), c.registers);
-  CodeFragment fragment = GenerateExtIntCode(c.settings, c.device);
+  EXPECT_EQ(ComputeExtIntRegisters(c.settings, DeviceOf(c.device)), c.registers);
+  CodeFragment fragment = GenerateExtIntCode(c.settings, DeviceOf(c.device));
   EXPECT_EQ(fragment.text, InitFunction(c.mcucr, c.mcucsr, c.gicr) + c.stubs);
   EXPECT_TRUE(fragment.declarations.empty());
 }
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ExtIntCodeTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExtIntCode, AllInUseIsExact) {
-  EXPECT_EQ(GenerateExtIntCode({3, 2, 2}, "M32").text,
+  EXPECT_EQ(GenerateExtIntCode({3, 2, 2}, DeviceOf("M32")).text,
             "//外中断初始化\r\nvoid int_init(void)\r\n{\r\n MCUCR |= 0x06;\r\n MCUCSR|= 0x40;\r\n"
             " GICR  |= 0xE0;\r\n}\r\n\r\n\r\n\r\n\r\n"
             "//外中断0服务程序\r\n#pragma interrupt_handler int0_isr:2\r\nvoid int0_isr(void)\r\n"
@@ -93,7 +93,7 @@ TEST(ExtIntCode, AllInUseIsExact) {
 TEST(ExtIntCode, TriggerBitsPerInput) {
   for (int i0 = 0; i0 <= 4; ++i0) {
     for (int i1 = 0; i1 <= 4; ++i1) {
-      ExtIntRegisters r = ComputeExtIntRegisters({i0, i1, 0}, "M32");
+      ExtIntRegisters r = ComputeExtIntRegisters({i0, i1, 0}, DeviceOf("M32"));
       SCOPED_TRACE(testing::Message() << "i0=" << i0 << " i1=" << i1);
       EXPECT_EQ(r.mcucr & 0x03, i0 == 0 ? 0 : i0 - 1);
       EXPECT_EQ((r.mcucr >> 2) & 0x03, i1 == 0 ? 0 : i1 - 1);

@@ -86,7 +86,7 @@ TEST_F(ExtIntPageTest, PicksReachTheRecordAndTheFragment) {
   page.UserSelect(P::kInt1List, 3);
   page.UserSelect(P::kInt2List, 2);
   EXPECT_EQ(page.GetSettings(), (ExtIntSettings{4, 3, 2}));
-  std::string text = page.GenerateCode("M32").text;
+  std::string text = page.GenerateCode(DeviceOf("M32")).text;
   EXPECT_NE(text.find(" MCUCR |= 0x0B;\r\n MCUCSR|= 0x40;\r\n GICR  |= 0xE0;\r\n"),
             std::string::npos);
   EXPECT_NE(text.find("int2_isr:4"), std::string::npos);
@@ -95,16 +95,16 @@ TEST_F(ExtIntPageTest, PicksReachTheRecordAndTheFragment) {
 TEST_F(ExtIntPageTest, M8ResetsAndDisablesInt2UntilAnotherDevice) {
   page.UserSelect(P::kInt0List, 3);
   page.UserSelect(P::kInt2List, 2);
-  page.OnDeviceChanged("M8");
+  page.OnDeviceChanged(DeviceOf("M8"));
   EXPECT_EQ(page.Selection(P::kInt2List), 0);
   EXPECT_EQ(page.SelectedText(P::kInt2List), "不使用中断");
   EXPECT_FALSE(page.IsEnabled(P::kInt2List));
   EXPECT_EQ(page.Text(P::kInt2Box), "GICR&=~BIT(INT2);");
   EXPECT_EQ(page.Selection(P::kInt0List), 3);  // INT0 and INT1 stay as they were
   EXPECT_EQ(page.Text(P::kInt0Box), "MCUCR=(MCUCR & 0xfc)|0x02;");
-  EXPECT_EQ(page.GenerateCode("M8").text.find("int2_isr"), std::string::npos);
+  EXPECT_EQ(page.GenerateCode(DeviceOf("M8")).text.find("int2_isr"), std::string::npos);
 
-  page.OnDeviceChanged("M16");
+  page.OnDeviceChanged(DeviceOf("M16"));
   EXPECT_TRUE(page.IsEnabled(P::kInt2List));
   EXPECT_EQ(page.Selection(P::kInt2List), 0);
 }
@@ -112,7 +112,7 @@ TEST_F(ExtIntPageTest, M8ResetsAndDisablesInt2UntilAnotherDevice) {
 TEST_F(ExtIntPageTest, OtherDevicesKeepTheInt2Choice) {
   page.UserSelect(P::kInt2List, 1);
   for (const char* device : {"M16", "M32", "m8", "M8 "}) {
-    page.OnDeviceChanged(device);
+    page.OnDeviceChanged(DeviceOf(device));
     EXPECT_TRUE(page.IsEnabled(P::kInt2List)) << device;
     EXPECT_EQ(page.Selection(P::kInt2List), 1) << device;
     EXPECT_EQ(page.Text(P::kInt2Box), "MCUCSR&=~BIT(ISC2);") << device;
@@ -140,13 +140,13 @@ TEST_F(ExtIntPageTest, RecordRoundTripsThroughTheFileForm) {
 
 // Loading applies the device first: an INT2 choice stays in the disabled list.
 TEST_F(ExtIntPageTest, RecordLoadedUnderM8KeepsInt2) {
-  page.OnDeviceChanged("M8");
+  page.OnDeviceChanged(DeviceOf("M8"));
   page.SetSettings({0, 0, 2});
   EXPECT_EQ(page.Selection(P::kInt2List), 2);
   EXPECT_FALSE(page.IsEnabled(P::kInt2List));
   EXPECT_EQ(page.Text(P::kInt2Box), "MCUCSR|=BIT(ISC2);");
   EXPECT_EQ(page.GetSettings(), (ExtIntSettings{0, 0, 2}));  // saved again as loaded
-  std::string text = page.GenerateCode("M8").text;
+  std::string text = page.GenerateCode(DeviceOf("M8")).text;
   EXPECT_NE(text.find(" MCUCSR|= 0x00;\r\n GICR  |= 0x00;\r\n"), std::string::npos);
   EXPECT_EQ(text.find("int2_isr"), std::string::npos);
 }
@@ -156,7 +156,7 @@ TEST_F(ExtIntPageTest, IndexOutsideAListShowsNoSelectionAndAnEmptyBox) {
   for (int list : {P::kInt0List, P::kInt1List, P::kInt2List}) EXPECT_EQ(page.Selection(list), -1);
   for (int box : {P::kInt0Box, P::kInt1Box, P::kInt2Box}) EXPECT_EQ(page.Text(box), "");
   EXPECT_EQ(page.GetSettings(), (ExtIntSettings{-1, -1, -1}));
-  std::string text = page.GenerateCode("M32").text;
+  std::string text = page.GenerateCode(DeviceOf("M32")).text;
   EXPECT_NE(text.find(" MCUCR |= 0x00;\r\n MCUCSR|= 0x00;\r\n GICR  |= 0x00;\r\n"),
             std::string::npos);
   EXPECT_EQ(text.find("#pragma"), std::string::npos);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 
 namespace megainit::test {
@@ -12,9 +13,9 @@ std::string McuOf(const std::string& device) {
   return "atmega32";
 }
 
-AvrHeader::AvrHeader(const std::string& device) : mcu_(McuOf(device)) {
-  std::string command =
-      "echo '#include <avr/io.h>' | avr-gcc -mmcu=" + mcu_ + " -E -dM -x c - 2>/dev/null";
+AvrHeader::AvrHeader(const std::string& device, const std::string& options) : mcu_(McuOf(device)) {
+  std::string command = "echo '#include <avr/io.h>' | avr-gcc -mmcu=" + mcu_ + " " + options +
+                        " -E -dM -x c - 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return;
   std::string text;
@@ -73,6 +74,17 @@ std::optional<int> AvrHeader::Vector(const std::string& name) const {
   std::optional<long> number = Number(name + "_vect_num");
   if (!number) return std::nullopt;
   return static_cast<int>(*number);
+}
+
+std::vector<int> AvrHeader::VectorNumbers() const {
+  std::set<int> numbers;
+  const std::string suffix = "_vect_num";
+  for (const auto& [name, value] : macros_) {
+    if (name.size() > suffix.size() && name.ends_with(suffix)) {
+      if (std::optional<long> number = Number(name)) numbers.insert(static_cast<int>(*number));
+    }
+  }
+  return {numbers.begin(), numbers.end()};
 }
 
 }  // namespace megainit::test

@@ -8,13 +8,15 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace megainit::test {
 
 class AvrHeader {
  public:
-  // device: "M8", "M16" or "M32". Runs avr-gcc; Loaded() is false when that fails.
-  explicit AvrHeader(const std::string& device);
+  // device: "M8", "M16" or "M32". Runs avr-gcc, with the preprocessor options given;
+  // Loaded() is false when that fails.
+  explicit AvrHeader(const std::string& device, const std::string& options = "");
 
   bool Loaded() const { return !macros_.empty(); }
   const std::string& Mcu() const { return mcu_; }
@@ -25,6 +27,9 @@ class AvrHeader {
   std::optional<int> Bit(const std::string& bit) const;
   // Vector number of an interrupt, counted from 0 for RESET ("TIMER0_OVF" -> 9 on M16).
   std::optional<int> Vector(const std::string& name) const;
+  // Every vector number some *_vect_num macro gives, ascending, each once.
+  std::vector<int> VectorNumbers() const;
+  bool Defined(const std::string& name) const { return macros_.contains(name); }
 
  private:
   std::optional<long> Number(const std::string& name, int depth = 0) const;

@@ -211,7 +211,7 @@ PreparedCase PrepareCase(const CorpusCase& made, const Headers& headers) {
     for (const std::string& w : report.warnings) why += (why.empty() ? "" : "; ") + w;
     job.findings.push_back({file, "settings", "load", "a file it wrote itself", why});
   }
-  job.device = bench.dialog.CurrentDevice();
+  job.device = bench.dialog.CurrentDevice().name;
   job.hz = static_cast<std::uint32_t>(bench.dialog.CrystalMhz() * 1000000.0);
   bench.PickDialect("GCC");
   job.gcc = bench.Generate();

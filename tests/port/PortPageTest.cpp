@@ -34,7 +34,7 @@ TEST_F(PortPageTest, BoxesBuildTheirRowFromBitSevenDown) {
 }
 
 TEST_F(PortPageTest, SetSettingsShowsEveryBitAlsoInDisabledBoxes) {
-  page.OnDeviceChanged("M8");
+  page.OnDeviceChanged(DeviceOf("M8"));
   PortSettings s;
   s.values[PortSettings::kDdrA] = 0x01;
   s.values[PortSettings::kPortC] = 0x80;
@@ -44,7 +44,7 @@ TEST_F(PortPageTest, SetSettingsShowsEveryBitAlsoInDisabledBoxes) {
   EXPECT_TRUE(page.IsChecked(1049));
   EXPECT_EQ(page.GetSettings().values, s.values) << "kept and saved again";
   // ... but the ATmega8 fragment does not print them.
-  std::string text = GeneratePortCode(page.GetSettings(), "M8").text;
+  std::string text = GeneratePortCode(page.GetSettings(), DeviceOf("M8")).text;
   EXPECT_EQ(text.find("PORTA"), std::string::npos);
   EXPECT_NE(text.find(" PORTC = 0x80;"), std::string::npos);
 }
@@ -53,7 +53,7 @@ TEST_F(PortPageTest, SwitchingToM8ClearsWhatTheDeviceLacks) {
   page.UserClick(1041);  // DDRC bit 7
   page.UserClick(1040);  // PORTB bit 0
   page.UserClick(1009);  // DDRA bit 7
-  page.OnDeviceChanged("M8");
+  page.OnDeviceChanged(DeviceOf("M8"));
   EXPECT_EQ(page.GetSettings().values[PortSettings::kDdrC], 0u);
   EXPECT_EQ(page.GetSettings().values[PortSettings::kDdrA], 0u);
   EXPECT_EQ(page.GetSettings().values[PortSettings::kPortB], 1u);
@@ -61,25 +61,25 @@ TEST_F(PortPageTest, SwitchingToM8ClearsWhatTheDeviceLacks) {
   EXPECT_FALSE(page.IsEnabled(1041));
   EXPECT_FALSE(page.IsEnabled(1049));
   EXPECT_TRUE(page.IsEnabled(1042));
-  page.OnDeviceChanged("M32");
+  page.OnDeviceChanged(DeviceOf("M32"));
   EXPECT_TRUE(page.IsEnabled(1041));
   EXPECT_FALSE(page.IsChecked(1041));
   EXPECT_EQ(page.GetSettings().values[PortSettings::kDdrC], 0u);
   PortSettings wide;
   wide.values[PortSettings::kDdrC] = 0x1C5;  // a hand-edited record: bits above bit 7 stay
   page.SetSettings(wide);
-  page.OnDeviceChanged("M8");
+  page.OnDeviceChanged(DeviceOf("M8"));
   EXPECT_EQ(page.GetSettings().values[PortSettings::kDdrC], 0x145u);
 }
 
 TEST_F(PortPageTest, FragmentPrintsLowEightBitsPortBeforeDdr) {
   PortSettings s;
   for (std::size_t r = 0; r < 8; ++r) s.values[r] = 0x100u * 7 + 0x10u * r + 1;  // high bits too
-  EXPECT_EQ(GeneratePortCode(s, "M32").text,
+  EXPECT_EQ(GeneratePortCode(s, DeviceOf("M32")).text,
             "//端口初始化\r\nvoid port_init(void)\r\n{\r\n PORTA = 0x41;\r\n DDRA  = 0x01;\r\n"
             " PORTB = 0x51;\r\n DDRB  = 0x11;\r\n PORTC = 0x61;\r\n DDRC  = 0x21;\r\n"
             " PORTD = 0x71;\r\n DDRD  = 0x31;\r\n}\r\n\r\n\r\n");
-  EXPECT_TRUE(GeneratePortCode(s, "M32").declarations.empty());
+  EXPECT_TRUE(GeneratePortCode(s, DeviceOf("M32")).declarations.empty());
 }
 
 TEST_F(PortPageTest, RecordRoundTripsLittleEndian) {

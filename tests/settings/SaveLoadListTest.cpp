@@ -70,7 +70,7 @@ TEST_F(SaveLoadListTest, LoadAppliesTheFileAsTheLoadDialogDoes) {
   };
   Pick(kLoadItem);
   EXPECT_EQ(files.lastVariant, PathDialogModel::Variant::kOpen);
-  EXPECT_EQ(bench.dialog.CurrentDevice(), "M16");
+  EXPECT_EQ(bench.dialog.CurrentDevice().name, "M16");
   EXPECT_EQ(bench.dialog.tab().TabTitles(),
             (std::vector<std::string>{"功能选择", "PORT", "外中断", "代码浏览"}));
   EXPECT_EQ(bench.dialog.tab().CurrentTab(), 0);

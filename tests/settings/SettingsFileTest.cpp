@@ -114,7 +114,7 @@ TEST_F(SettingsFileTest, EveryRecordRoundTrips) {
   EXPECT_EQ(Port(loaded).GetSettings().values[PortSettings::kDdrB], 0x80u);
   EXPECT_EQ(ExtInt(loaded).GetSettings().int2, 2);
   EXPECT_EQ(loaded.dialog.SelectedText(MainDialog::kCrystalList), "11.0592");
-  EXPECT_EQ(loaded.dialog.CurrentDevice(), "M16");
+  EXPECT_EQ(loaded.dialog.CurrentDevice().name, "M16");
   EXPECT_EQ(loaded.dialog.tab().TabTitles(), saved.dialog.tab().TabTitles());
   EXPECT_EQ(Saved(loaded.dialog), Saved(saved.dialog));
   EXPECT_EQ(loaded.Generate(), saved.Generate());
@@ -149,7 +149,7 @@ TEST_F(SettingsFileTest, CrystalAndDeviceComeBeforeTheRecords) {
                    {"int", EncodeRecord(ext.Pack())}}));
   EXPECT_TRUE(report.Complete());
   EXPECT_EQ(bench.dialog.SelectedText(MainDialog::kCrystalList), "16.0000");
-  EXPECT_EQ(bench.dialog.CurrentDevice(), "M8");
+  EXPECT_EQ(bench.dialog.CurrentDevice().name, "M8");
   EXPECT_EQ(Port(bench).GetSettings().values[PortSettings::kDdrA], 0xFFu);
   EXPECT_EQ(ExtInt(bench).GetSettings(), ext);
   EXPECT_EQ(bench.dialog.tab().TabTitles(),
@@ -173,7 +173,7 @@ TEST_F(SettingsFileTest, StoredTextsSelectAsTheListsDo) {
     Workbench bench;
     LoadReport report = Load(bench, File({{"xtal", c.xtal}, {"device", c.device}}));
     EXPECT_EQ(bench.dialog.SelectedText(MainDialog::kCrystalList), c.crystalShown) << c.xtal;
-    EXPECT_EQ(bench.dialog.CurrentDevice(), c.deviceShown) << c.device;
+    EXPECT_EQ(bench.dialog.CurrentDevice().name, c.deviceShown) << c.device;
     EXPECT_EQ(report.warnings.size(), c.warnings) << c.xtal;
   }
 }

@@ -49,12 +49,12 @@ class SpiCodeTest : public testing::TestWithParam<Case> {};
 
 TEST_P(SpiCodeTest, RegistersFragmentAndDeclarations) {
   const Case& c = GetParam();
-  CodeFragment fragment = GenerateSpiCode(c.settings, "M32");
+  CodeFragment fragment = GenerateSpiCode(c.settings, DeviceOf("M32"));
   EXPECT_EQ(fragment.text, Init(c.spcr, c.spsr) + (c.stub ? kStub : "") + kTransfers);
   EXPECT_EQ(fragment.declarations, std::vector<std::string>{kDeclarations});
   // The SPI is the same on every device.
   for (const char* device : {"M8", "M16"}) {
-    EXPECT_EQ(GenerateSpiCode(c.settings, device).text, fragment.text) << device;
+    EXPECT_EQ(GenerateSpiCode(c.settings, DeviceOf(device)).text, fragment.text) << device;
   }
 }
 

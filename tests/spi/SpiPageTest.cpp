@@ -39,7 +39,7 @@ class SpiPageTest : public testing::Test {
   // What the page must show for the registers its code writes, worked out here from
   // the data sheet's bit layout of SPCR and SPSR.
   void ExpectPageShowsItsRegisters() {
-    std::string text = page.GenerateCode("M32").text;
+    std::string text = page.GenerateCode(DeviceOf("M32")).text;
     int spcr = test::HexAfter(text, " SPCR = 0x");
     int spsr = test::HexAfter(text, " SPSR = 0x");
     auto bit = [](int value, int mask) { return (value & mask) != 0; };

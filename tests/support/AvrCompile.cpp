@@ -78,7 +78,8 @@ AvrCompileResult CompileWithAvrGcc(const std::string& source, const std::string&
                                    Dialect dialect) {
   AvrCompileResult result = CompileOne(source, device, dialect);
   if (dialect != Dialect::kIcc || !result.ok) return result;
-  AvrCompileResult isr = CompileOne(TranslateToIsr(source, device), device, Dialect::kIsr);
+  AvrCompileResult isr =
+      CompileOne(TranslateToIsr(source, DeviceOf(device)), device, Dialect::kIsr);
   isr.command = result.command + "\n" + isr.command;
   return isr;
 }

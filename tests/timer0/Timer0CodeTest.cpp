@@ -160,8 +160,8 @@ class Timer0CodeTest : public testing::TestWithParam<Case> {};
 
 TEST_P(Timer0CodeTest, RegistersAndFragment) {
   const Case& c = GetParam();
-  EXPECT_EQ(ComputeTimer0Registers(c.settings, c.device), c.registers);
-  CodeFragment fragment = GenerateTimer0Code(c.settings, c.device);
+  EXPECT_EQ(ComputeTimer0Registers(c.settings, DeviceOf(c.device)), c.registers);
+  CodeFragment fragment = GenerateTimer0Code(c.settings, DeviceOf(c.device));
   EXPECT_EQ(fragment.text, c.fragment);
   EXPECT_TRUE(fragment.declarations.empty());
 }
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Timer0CodeTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Timer0Code, WholeFragmentIsExact) {
-  EXPECT_EQ(GenerateTimer0Code(Make(3, 0, 0, 0x83, 0x82, 1, 1, 0), "M32").text,
+  EXPECT_EQ(GenerateTimer0Code(Make(3, 0, 0, 0x83, 0x82, 1, 1, 0), DeviceOf("M32")).text,
             "//定时器T0初始化\r\nvoid timer0_init(void)\r\n{\r\n TCCR0  = 0x00;//停止定时器\r\n"
             " TCNT0  = 0x83;//初始值\r\n OCR0   = 0x82;//匹配值\r\n TIMSK |= 0x03;//中断允许\r\n"
             " TCCR0  = 0x03;//启动定时器\r\n}\r\n\r\n\r\n"

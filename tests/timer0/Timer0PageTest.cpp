@@ -36,11 +36,13 @@ class Timer0PageTest : public testing::Test {
   Timer0PageTest() {
     page.Create();
     page.OnCrystalChanged(8.0);
-    page.OnDeviceChanged("M32");
+    page.OnDeviceChanged(DeviceOf("M32"));
   }
 
   const std::string& Show(int id) { return page.Text(id); }
-  std::string Fragment(const char* device = "M32") { return page.GenerateCode(device).text; }
+  std::string Fragment(const char* device = "M32") {
+    return page.GenerateCode(DeviceOf(device)).text;
+  }
   bool FragmentHas(const std::string& piece) { return Fragment().find(piece) != std::string::npos; }
   // What a user does to get a search: mode, clock, unit, then the number.
   void Search(int mode, int clock, int unit, const std::string& value) {
@@ -143,7 +145,7 @@ TEST_F(Timer0PageTest, M8AllowsNormalModeOnly) {
   page.UserSelect(P::kClockList, kDiv64);
   page.UserSelect(P::kOutputList, 3);
   page.UserClick(P::kCompareCheck);
-  page.OnDeviceChanged("M8");
+  page.OnDeviceChanged(DeviceOf("M8"));
   EXPECT_EQ(page.Selection(P::kModeList), 0);
   EXPECT_EQ(page.Selection(P::kOutputList), 0);
   EXPECT_FALSE(page.IsChecked(P::kCompareCheck));
@@ -166,7 +168,7 @@ TEST_F(Timer0PageTest, M8AllowsNormalModeOnly) {
   EXPECT_EQ(Show(P::kTcntEdit), " 0x83");
   EXPECT_EQ(Fragment("M8").find("OCR0"), std::string::npos);
 
-  page.OnDeviceChanged("M16");
+  page.OnDeviceChanged(DeviceOf("M16"));
   for (int id : {P::kModeList, P::kOutputList, P::kCompareCheck, P::kForceCheck}) {
     EXPECT_TRUE(page.IsEnabled(id)) << id;
   }
@@ -181,7 +183,7 @@ TEST_F(Timer0PageTest, OtherDevicesKeepTheChoices) {
   page.UserClick(P::kCompareCheck);
   page.UserClick(P::kForceCheck);
   for (const char* device : {"M16", "M32", "m8", "M8 "}) {
-    page.OnDeviceChanged(device);
+    page.OnDeviceChanged(DeviceOf(device));
     EXPECT_EQ(page.Selection(P::kModeList), kCtc) << device;
     EXPECT_EQ(page.Selection(P::kOutputList), 1);
     EXPECT_TRUE(page.IsChecked(P::kCompareCheck));
@@ -193,7 +195,7 @@ TEST_F(Timer0PageTest, OtherDevicesKeepTheChoices) {
 // A device change does not make FOC0 available in a PWM mode.
 TEST_F(Timer0PageTest, DeviceChangeInPwmModeKeepsForceCompareOff) {
   page.UserSelect(P::kModeList, kFastPwm);
-  page.OnDeviceChanged("M16");
+  page.OnDeviceChanged(DeviceOf("M16"));
   EXPECT_FALSE(page.IsEnabled(P::kForceCheck));
   EXPECT_TRUE(page.IsEnabled(P::kModeList));
   page.UserSelect(P::kModeList, kCtc);

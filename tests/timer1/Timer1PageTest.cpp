@@ -32,7 +32,7 @@ class Timer1PageTest : public testing::Test {
   }
 
   const std::string& Show(int id) { return page.Text(id); }
-  std::string Fragment() { return page.GenerateCode("M32").text; }
+  std::string Fragment() { return page.GenerateCode(DeviceOf("M32")).text; }
   bool FragmentHas(const std::string& piece) { return Fragment().find(piece) != std::string::npos; }
   // The eight register edits, TCNT1H first.
   std::vector<std::string> Registers() {

@@ -48,7 +48,7 @@ const RegisterView kRegisterViews[] = {
 
 void ExpectEditsShowWhatIsWritten(Timer1Page& page, const std::string& step) {
   Timer1Settings s = page.GetSettings();
-  std::string text = page.GenerateCode("M32").text;
+  std::string text = page.GenerateCode(DeviceOf("M32")).text;
   for (const RegisterView& v : kRegisterViews) {
     std::string shown = page.Text(v.edit);
     EXPECT_EQ(shown, Format(" 0x%02X", static_cast<unsigned>(s.*v.field) & 0xFF))
@@ -109,7 +109,8 @@ TEST_P(Timer1Record, GivenToAFreshPageShowsTheSame) {
   loaded.page.ApplySettingsRecord(s.Pack());
   test::ExpectSameControls(loaded.page, made.page);
   EXPECT_EQ(loaded.page.GetSettings(), s);
-  EXPECT_EQ(loaded.page.GenerateCode("M32").text, made.page.GenerateCode("M32").text);
+  EXPECT_EQ(loaded.page.GenerateCode(DeviceOf("M32")).text,
+            made.page.GenerateCode(DeviceOf("M32")).text);
   EXPECT_TRUE(made.prompter.entries.empty());
   EXPECT_TRUE(loaded.prompter.entries.empty());
 }
@@ -160,7 +161,7 @@ TEST(Timer1RecordOutOfRange, NoSelectionNoSpillNoBadFigure) {
   test::ExpectNoBadFigures(f.page);
   EXPECT_EQ(f.page.Text(P::kInfoBox), "\r0 HZ,定时器没工作");
   EXPECT_FALSE(f.page.IsEnabled(P::kSliderA));
-  std::string text = f.page.GenerateCode("M32").text;
+  std::string text = f.page.GenerateCode(DeviceOf("M32")).text;
   EXPECT_NE(text.find(" TCCR1A = 0x00;\r\n TCCR1B = 0x00;"), std::string::npos) << text;
   // A mode outside the list writes WGM 0, so the stub reloads as in normal mode.
   EXPECT_NE(text.find(" TCNT1H = 0x00; //重装值高位"), std::string::npos);

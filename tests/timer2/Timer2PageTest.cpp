@@ -31,7 +31,7 @@ class Timer2PageTest : public testing::Test {
   }
 
   const std::string& Show(int id) { return page.Text(id); }
-  std::string Fragment() { return page.GenerateCode("M32").text; }
+  std::string Fragment() { return page.GenerateCode(DeviceOf("M32")).text; }
   bool FragmentHas(const std::string& piece) { return Fragment().find(piece) != std::string::npos; }
   void Search(int mode, int clock, int unit, const std::string& value) {
     page.UserSelect(P::kModeList, mode);
@@ -67,7 +67,7 @@ TEST(Timer2PageFresh, ToscOneMegahertzDisabledUntilAs2) {
   EXPECT_FALSE(page.Has(1043));
   EXPECT_FALSE(page.Has(1044));
   // Timer2 is the same on every device.
-  EXPECT_EQ(page.GenerateCode("M8").text, page.GenerateCode("M32").text);
+  EXPECT_EQ(page.GenerateCode(DeviceOf("M8")).text, page.GenerateCode(DeviceOf("M32")).text);
   EXPECT_TRUE(prompter.entries.empty());
 }
 

@@ -54,10 +54,10 @@ struct Timer0Pages {
       " TCCR0  = 0x00;//启动定时器\r\n}\r\n\r\n\r\n";
 
   // What the main window tells a page after creating it, besides the crystal.
-  static void Prepare(Page& page) { page.OnDeviceChanged("M32"); }
-  static std::string Fragment(Page& page) { return page.GenerateCode("M32").text; }
+  static void Prepare(Page& page) { page.OnDeviceChanged(DeviceOf("M32")); }
+  static std::string Fragment(Page& page) { return page.GenerateCode(DeviceOf("M32")).text; }
   static WrittenCounts Written(const Settings& s) {
-    Timer0Registers r = ComputeTimer0Registers(s, "M32");
+    Timer0Registers r = ComputeTimer0Registers(s, DeviceOf("M32"));
     return {r.tcnt0, r.ocr0};
   }
 
@@ -68,7 +68,7 @@ struct Timer0Pages {
   static std::string OwnAction(Page& page, Rng& rng) {
     static const char* const kDevices[] = {"M8", "M16", "M32"};
     const char* device = kDevices[rng() % 3];
-    page.OnDeviceChanged(device);
+    page.OnDeviceChanged(DeviceOf(device));
     return std::string("device ") + device;
   }
   template <class Rng>
@@ -104,7 +104,7 @@ struct Timer2Pages {
       " TIMSK |= 0x00;//中断允许\r\n TCCR2  = 0x00;//启动定时器\r\n}\r\n\r\n\r\n";
 
   static void Prepare(Page& /*page*/) {}
-  static std::string Fragment(Page& page) { return page.GenerateCode("M32").text; }
+  static std::string Fragment(Page& page) { return page.GenerateCode(DeviceOf("M32")).text; }
   static WrittenCounts Written(const Settings& s) {
     Timer2Registers r = ComputeTimer2Registers(s);
     return {r.tcnt2, r.ocr2};

@@ -27,7 +27,7 @@ class TwiPageTest : public testing::Test {
   }
 
   const std::string& Show(int id) { return page.Text(id); }
-  std::string Fragment() { return page.GenerateCode("M32").text; }
+  std::string Fragment() { return page.GenerateCode(DeviceOf("M32")).text; }
   bool FragmentHas(const std::string& piece) { return Fragment().find(piece) != std::string::npos; }
   std::string InitRegisters(unsigned twbr, unsigned twar, unsigned twsr, unsigned twcr) {
     return Format(
@@ -309,7 +309,7 @@ TEST_F(TwiPageTest, RecordLoadsBackToTheSamePage) {
     EXPECT_EQ(other.Get(c.id).checked, c.checked) << c.id;
     EXPECT_EQ(other.Get(c.id).selection, c.selection) << c.id;
   }
-  EXPECT_EQ(other.GenerateCode("M32").text, Fragment());
+  EXPECT_EQ(other.GenerateCode(DeviceOf("M32")).text, Fragment());
 }
 
 }  // namespace

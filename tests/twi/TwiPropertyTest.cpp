@@ -38,7 +38,7 @@ bool IsIncomplete(const std::string& text) {
 
 void ExpectPageAgreesWithCode(TwiPage& page, double mhz, const std::string& trail) {
   SCOPED_TRACE(trail);
-  std::string code = page.GenerateCode("M32").text;
+  std::string code = page.GenerateCode(DeviceOf("M32")).text;
   unsigned twbr = WrittenValue(code, "TWBR");
   unsigned twar = WrittenValue(code, "TWAR");
   unsigned twsr = WrittenValue(code, "TWSR");

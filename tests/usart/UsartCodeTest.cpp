@@ -98,11 +98,11 @@ class UsartCodeTest : public testing::TestWithParam<Case> {};
 TEST_P(UsartCodeTest, RegistersAndFragment) {
   const Case& c = GetParam();
   EXPECT_EQ(ComputeUsartRegisters(c.settings), c.registers);
-  CodeFragment fragment = GenerateUsartCode(c.settings, "M32");
+  CodeFragment fragment = GenerateUsartCode(c.settings, DeviceOf("M32"));
   EXPECT_EQ(fragment.text, Init(c.registers) + c.stubs);
   EXPECT_TRUE(fragment.declarations.empty());
   for (const char* device : {"M8", "M16"}) {
-    EXPECT_EQ(GenerateUsartCode(c.settings, device).text, fragment.text) << device;
+    EXPECT_EQ(GenerateUsartCode(c.settings, DeviceOf(device)).text, fragment.text) << device;
   }
 }
 
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Table, UsartCodeTest, testing::ValuesIn(kCases), [](con
 });
 
 TEST(UsartCode, FragmentOfTheDefaultsIsExact) {
-  EXPECT_EQ(GenerateUsartCode(UsartSettings{}, "M32").text,
+  EXPECT_EQ(GenerateUsartCode(UsartSettings{}, DeviceOf("M32")).text,
             "//串口通信初始化\r\nvoid usart_init(void)\r\n{\r\n UCSRB = 0x00;//禁止中断\r\n"
             " UCSRA = 0x00;\r\n UCSRC = BIT(URSEL) | 0x26;\r\n UBRRL = 0x00;\r\n"
             " UBRRH = 0x00;\r\n UCSRB = 0x04;\r\n}\r\n\r\n\r\n");

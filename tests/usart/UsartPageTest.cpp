@@ -60,7 +60,7 @@ class UsartPageTest : public testing::Test {
   // the data sheet: BAUD = f / (k * (UBRR + 1)), k = 2 synchronous, else 8 with U2X and
   // 16 without; the field layout of UCSRA, UCSRB and UCSRC.
   void ExpectPageShowsItsRegisters() {
-    std::string text = page.GenerateCode("M32").text;
+    std::string text = page.GenerateCode(DeviceOf("M32")).text;
     int ucsra = test::HexAfter(text, " UCSRA = 0x");
     int ucsrc = test::HexAfter(text, " UCSRC = BIT(URSEL) | 0x");
     int ubrrl = test::HexAfter(text, " UBRRL = 0x");

@@ -82,7 +82,7 @@ TEST(WatchdogCode, PiecesInOrder) {
        {kReadDecl, kWriteDecl, kReadsDecl, kWritesDecl}},
   };
   for (const Case& c : cases) {
-    CodeFragment f = GenerateWatchdogCode(c.record, c.device);
+    CodeFragment f = GenerateWatchdogCode(c.record, DeviceOf(c.device));
     EXPECT_EQ(f.text, c.text) << c.name;
     EXPECT_EQ(f.declarations, c.declarations) << c.name;
   }
@@ -98,7 +98,7 @@ TEST(WatchdogCode, ControlValue) {
     EXPECT_EQ(WatchdogControlValue(s), value) << index;
     char line[64];
     std::snprintf(line, sizeof line, " WDTCR = 0x%02X;//使能看门狗\r\n", value);
-    EXPECT_NE(GenerateWatchdogCode(s, "M16").text.find(line), std::string::npos) << index;
+    EXPECT_NE(GenerateWatchdogCode(s, DeviceOf("M16")).text.find(line), std::string::npos) << index;
   }
 }
 

@@ -18,7 +18,7 @@ class WatchdogPageTest : public testing::Test {
   WatchdogPageTest() { page.Create(); }
 
   const std::string& Show(int id) { return page.Text(id); }
-  CodeFragment Fragment(const char* device = "M32") { return page.GenerateCode(device); }
+  CodeFragment Fragment(const char* device = "M32") { return page.GenerateCode(DeviceOf(device)); }
   bool Has(const std::string& piece) { return Fragment().text.find(piece) != std::string::npos; }
 
   test::RecordingPrompter prompter;

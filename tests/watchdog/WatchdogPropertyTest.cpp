@@ -22,7 +22,7 @@ bool Has(const std::string& text, const std::string& piece) {
 
 void ExpectPageAgreesWithCode(WatchdogPage& page, const std::string& trail) {
   SCOPED_TRACE(trail);
-  std::string code = page.GenerateCode("M8").text;
+  std::string code = page.GenerateCode(DeviceOf("M8")).text;
   bool enabled = page.IsChecked(P::kEnableCheck);
   EXPECT_EQ(page.WantsCallLine(), enabled);
   EXPECT_EQ(Has(code, "void watchdog_init(void)"), enabled);
