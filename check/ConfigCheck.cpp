@@ -58,8 +58,7 @@ class Checker {
       return pins[static_cast<std::size_t>(PackagePin(pin, device_) - 1)];
     };
     for (const PinClaim& c : claims_) {
-      at(c.pin).users.push_back(
-          {PinFunctionName(c.function), Title(c.page), NeedText(c.need), KindOf(c.need)});
+      at(c.pin).users.push_back(UserOf(c));
     }
     if (portInUse_) {
       for (ChipPin& p : pins) {
@@ -100,33 +99,17 @@ class Checker {
     findings_.push_back({level, code, Title(page), control, std::move(message), pin});
   }
 
-  static const char* NeedText(PinNeed need) {
-    switch (need) {
-      case PinNeed::kOutput:
-      case PinNeed::kOutputIf:
-        return "输出";
-      case PinNeed::kInput:
-        return "输入";
-      case PinNeed::kAnalog:
-        return "模拟输入";
-      case PinNeed::kTaken:
-        return "由外设接管";
-    }
-    return "";
-  }
-  static PinKind KindOf(PinNeed need) {
-    switch (need) {
-      case PinNeed::kOutput:
-      case PinNeed::kOutputIf:
-        return PinKind::kOutput;
-      case PinNeed::kInput:
-        return PinKind::kInput;
-      case PinNeed::kAnalog:
-        return PinKind::kAnalog;
-      case PinNeed::kTaken:
-        return PinKind::kBus;
-    }
-    return PinKind::kUnused;
+  // How the pinout names and colours a claim.
+  static PinUser UserOf(const PinClaim& c) {
+    struct Look {
+      const char* how;
+      PinKind kind;
+    };
+    Look look = c.need == PinNeed::kInput    ? Look{"输入", PinKind::kInput}
+                : c.need == PinNeed::kAnalog ? Look{"模拟输入", PinKind::kAnalog}
+                : c.need == PinNeed::kTaken  ? Look{"由外设接管", PinKind::kBus}
+                                             : Look{"输出", PinKind::kOutput};
+    return {PinFunctionName(c.function), Title(c.page), look.how, look.kind};
   }
 
   std::string PinText(PortPin pin) const {

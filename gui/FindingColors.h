@@ -40,19 +40,13 @@ inline QColor FindingTint(FindingLevel level, const QPalette& palette) {
 
 // A used pin's fill (white text reads on each, in either palette).
 inline QColor PinKindFill(PinKind kind) {
-  switch (kind) {
-    case PinKind::kOutput:
-      return {0x1f, 0x6f, 0xd0};
-    case PinKind::kInput:
-      return {0x2e, 0x8b, 0x45};
-    case PinKind::kAnalog:
-      return {0x8e, 0x44, 0xad};
-    case PinKind::kBus:
-      return {0xb0, 0x6a, 0x00};
-    case PinKind::kUnused:
-      break;
-  }
-  return {0x9e, 0x9e, 0x9e};
+  // By PinKind: unused, output, input, analog, bus.
+  static const QColor kFills[] = {{0x9e, 0x9e, 0x9e},
+                                  {0x1f, 0x6f, 0xd0},
+                                  {0x2e, 0x8b, 0x45},
+                                  {0x8e, 0x44, 0xad},
+                                  {0xb0, 0x6a, 0x00}};
+  return kFills[static_cast<int>(kind)];
 }
 
 inline QColor ConflictColor() {

@@ -22,28 +22,14 @@ bool Same(const Finding& a, const Finding& b) {
          a.message == b.message;
 }
 
-const char* LevelText(FindingLevel level) {
-  switch (level) {
-    case FindingLevel::kError:
-      return "错误";
-    case FindingLevel::kWarning:
-      return "警告";
-    case FindingLevel::kInfo:
-      break;
-  }
-  return "提示";
-}
-
-QStyle::StandardPixmap LevelIcon(FindingLevel level) {
-  switch (level) {
-    case FindingLevel::kError:
-      return QStyle::SP_MessageBoxCritical;
-    case FindingLevel::kWarning:
-      return QStyle::SP_MessageBoxWarning;
-    case FindingLevel::kInfo:
-      break;
-  }
-  return QStyle::SP_MessageBoxInformation;
+struct LevelLook {
+  const char* text;
+  QStyle::StandardPixmap icon;
+};
+LevelLook LookOf(FindingLevel level) {
+  if (level == FindingLevel::kError) return {"错误", QStyle::SP_MessageBoxCritical};
+  if (level == FindingLevel::kWarning) return {"警告", QStyle::SP_MessageBoxWarning};
+  return {"提示", QStyle::SP_MessageBoxInformation};
 }
 
 }  // namespace
@@ -101,9 +87,9 @@ void FindingsPanel::Show(const std::vector<Finding>& findings) {
     (f.level == FindingLevel::kError     ? errors
      : f.level == FindingLevel::kWarning ? warnings
                                          : infos)++;
-    auto* item =
-        new QTreeWidgetItem({QString::fromUtf8(LevelText(f.level)), ToQt(f.page), ToQt(f.message)});
-    item->setIcon(0, style()->standardIcon(LevelIcon(f.level)));
+    const LevelLook look = LookOf(f.level);
+    auto* item = new QTreeWidgetItem({QString::fromUtf8(look.text), ToQt(f.page), ToQt(f.message)});
+    item->setIcon(0, style()->standardIcon(look.icon));
     item->setToolTip(2, ToQt(f.message));
     if (f.level != FindingLevel::kInfo) {
       item->setForeground(0, FindingText(f.level, list_->palette()));
