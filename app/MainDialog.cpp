@@ -74,6 +74,11 @@ void MainDialog::Initialize() {
   Select(kCompilerList, 0);
 }
 
+UndoHistory& MainDialog::StartUndoHistory() {
+  if (!undo_) undo_ = std::make_unique<UndoHistory>(*this);
+  return *undo_;
+}
+
 Page& MainDialog::page(PageId id) {
   Page* built = pages_[static_cast<std::size_t>(id)];
   return built != nullptr ? *built : BuildPage(id);
@@ -290,6 +295,7 @@ void MainDialog::OpenSettingsFile(const std::string& path) {
 // Only a file that held settings names the configuration and joins the recent list.
 void MainDialog::LoadChosenFile(PathDialogModel& dialog) {
   const std::string path = dialog.ChosenPath();
+  UndoHistory::LoadStep step(undo_.get());
   LoadReport report = LoadSettingsFromDialog(*this, path);
   if (report.fileRead && report.notSettings == LoadReport::NotSettings::kNo) {
     settingsPath_ = path;

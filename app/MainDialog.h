@@ -14,6 +14,7 @@
 #include "app/PageTab.h"
 #include "app/PageTable.h"
 #include "app/PinPage.h"
+#include "app/UndoHistory.h"
 #include "core/Device.h"
 #include "core/Dialog.h"
 
@@ -95,6 +96,11 @@ class MainDialog : public Dialog, public PageTabOwner {
   // The page registered under a tab title, nullptr for none.
   Page* PageByTitle(const std::string& title);
 
+  // Undo and redo from here on (every page is built now); the history lives as long as
+  // the window. nullptr before it is started.
+  UndoHistory& StartUndoHistory();
+  UndoHistory* undoHistory() { return undo_.get(); }
+
   FunctionPage& function() { return *function_; }
   CodePage& code() { return *code_; }
   PinPage& pin() { return *pin_; }
@@ -131,6 +137,9 @@ class MainDialog : public Dialog, public PageTabOwner {
   bool loading_ = false;
   bool running_ = true;
   bool visible_ = true;
+  // Last, so it goes first: it stops listening to the pages before they go.
+  std::unique_ptr<UndoHistory> undo_;
+  friend class UndoHistory;  // puts the device the pages were told back
 };
 
 }  // namespace megainit

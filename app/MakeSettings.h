@@ -32,10 +32,10 @@ struct MakeSettings {
 
   bool InUse(std::size_t field) const { return fields[field] != 0; }
 
-  Bytes Pack() const { return PackWords(fields); }
-  static MakeSettings Unpack(std::span<const std::uint8_t> bytes) {
-    return {UnpackWords<std::int32_t, kFields>(bytes)};
-  }
+  // The fields in file order: the one list that packing and unpacking walk.
+  static constexpr void Layout(auto& s, auto&& visit) { visit(s.fields); }
+  Bytes Pack() const { return PackRecord(*this); }
+  static MakeSettings Unpack(RecordView bytes) { return UnpackRecord<MakeSettings>(bytes); }
 };
 
 }  // namespace megainit

@@ -115,6 +115,7 @@ void PageTab::UserDoubleClickTab(int tab) {
   int entry = EntryOfTab(selected);
   if (entry < 0) return;
   Entry closed = entries_[static_cast<std::size_t>(entry)];
+  if (beforeUserClose_) beforeUserClose_();
   HidePage(closed.title);
   if (owner_ != nullptr) owner_->OnTabClosed(closed.checkId);
 }

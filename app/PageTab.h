@@ -2,6 +2,7 @@
 // have a tab, and which page is displayed.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ class PageTab {
   };
 
   void SetOwner(PageTabOwner* owner) { owner_ = owner; }
+  // Runs just before a double-click closes a tab (the undo history begins a step there).
+  void BeforeUserClose(std::function<void()> hook) { beforeUserClose_ = std::move(hook); }
 
   bool AddPage(std::string title, Page* page, int checkId);
   void CreatePages();
@@ -73,6 +76,7 @@ class PageTab {
   Page* displayed_ = nullptr;
   bool visible_ = true;
   PageTabOwner* owner_ = nullptr;
+  std::function<void()> beforeUserClose_;
 };
 
 }  // namespace megainit

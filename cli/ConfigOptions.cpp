@@ -1,5 +1,7 @@
 #include "cli/ConfigOptions.h"
 
+#include <algorithm>
+
 #include <CLI/CLI.hpp>
 
 #include "cli/PageAction.h"
@@ -62,7 +64,8 @@ void ConfigOptions::Register(CLI::App& command, bool withDialect) {
       .add_option("--do", actions,
                   "a user's action on a page, applied in order after the other options: "
                   "'TITLE:select ID INDEX', 'TITLE:click ID', 'TITLE:type ID TEXT' or "
-                  "'TITLE:slide ID POSITION' (ids as show prints them)")
+                  "'TITLE:slide ID POSITION' (ids as show prints them); 'undo' and 'redo' "
+                  "take back and redo the steps of the actions before them, as the window's keys")
       ->allow_extra_args(false)
       ->check(NotEmpty());
 }
@@ -84,6 +87,7 @@ bool ConfigOptions::Apply(MainDialog& dialog, std::ostream& err) const {
     }
     if (!dialog.function().IsChecked(checkId)) dialog.function().UserClick(checkId);
   }
+  if (std::any_of(actions.begin(), actions.end(), IsHistoryAction)) dialog.StartUndoHistory();
   for (const std::string& text : actions) {
     PageAction action;
     std::string error;

@@ -65,7 +65,16 @@ class Complaints : public Prompter {
 
 }  // namespace
 
+bool IsHistoryAction(const std::string& text) {
+  return text == "undo" || text == "redo";
+}
+
 bool ParsePageAction(const std::string& text, PageAction& action, std::string& error) {
+  if (IsHistoryAction(text)) {
+    action = PageAction{};
+    action.action = text;
+    return true;
+  }
   std::size_t colon = text.find(':');
   if (colon == std::string::npos || colon == 0) {
     error = "\"" + text + "\" is not TITLE:ACTION ID [VALUE]";
@@ -93,6 +102,14 @@ bool ParsePageAction(const std::string& text, PageAction& action, std::string& e
 }
 
 bool ApplyPageAction(MainDialog& dialog, const PageAction& a, std::string& error) {
+  UndoHistory* history = dialog.undoHistory();
+  if (IsHistoryAction(a.action)) {
+    // As the window's keys: with nothing to undo or redo, nothing happens.
+    if (history != nullptr) a.action == "undo" ? history->Undo() : history->Redo();
+    return true;
+  }
+  // Each --do is one step, typing included.
+  if (history != nullptr) history->EndTyping();
   const PageRow* row = FindRowByTitle(a.title);
   if (row == nullptr) {
     error = "unknown page \"" + a.title + "\"";

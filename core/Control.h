@@ -36,6 +36,8 @@ struct Control {
   int minimum = 0;
   int maximum = 100;
   int position = 0;
+
+  bool operator==(const Control&) const = default;
 };
 
 }  // namespace megainit

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
@@ -25,9 +27,27 @@ const char* ControlKindName(ControlKind kind) {
   return "?";
 }
 
+namespace {
+
+constexpr std::size_t kTypicalControls = 24;
+
+}  // namespace
+
 Control& Dialog::Add(int id, ControlKind kind) {
-  if (index_.count(id) != 0) throw std::logic_error("duplicate control id " + std::to_string(id));
-  index_[id] = controls_.size();
+  if (Has(id)) throw std::logic_error("duplicate control id " + std::to_string(id));
+  if (slots_.empty()) {
+    firstId_ = id;
+    // A page holds tens of controls: room for them at once, not after five moves.
+    controls_.reserve(kTypicalControls);
+    handlers_.reserve(kTypicalControls);
+  }
+  if (id < firstId_) {
+    slots_.insert(slots_.begin(), static_cast<std::size_t>(std::int64_t{firstId_} - id), 0);
+    firstId_ = id;
+  }
+  auto offset = static_cast<std::size_t>(std::int64_t{id} - firstId_);
+  if (offset >= slots_.size()) slots_.resize(offset + 1, 0);
+  slots_[offset] = controls_.size() + 1;
   controls_.push_back(Control{});
   handlers_.emplace_back();
   Control& c = controls_.back();
@@ -77,10 +97,24 @@ Control& Dialog::AddLabel(int id, std::string text) {
 }
 
 // A missing id is a programming error in a page, never a user's doing.
+std::size_t Dialog::FindIndex(int id) const {
+  std::int64_t offset = std::int64_t{id} - firstId_;
+  if (offset < 0 || offset >= static_cast<std::int64_t>(slots_.size())) return kNoIndex;
+  return slots_[static_cast<std::size_t>(offset)] - 1;  // an empty slot gives kNoIndex
+}
+
+std::size_t Dialog::IndexOf(int id) const {
+  std::size_t at = FindIndex(id);
+  if (at == kNoIndex) throw std::logic_error("no control " + std::to_string(id));
+  return at;
+}
+
+bool Dialog::Has(int id) const {
+  return FindIndex(id) != kNoIndex;
+}
+
 const Control& Dialog::Get(int id) const {
-  auto it = index_.find(id);
-  if (it == index_.end()) throw std::logic_error("no control " + std::to_string(id));
-  return controls_[it->second];
+  return controls_[IndexOf(id)];
 }
 
 Control& Dialog::Mutable(int id) {
@@ -88,8 +122,7 @@ Control& Dialog::Mutable(int id) {
 }
 
 Dialog::Handlers& Dialog::Slot(int id) {
-  Mutable(id);
-  return handlers_[index_.at(id)];
+  return handlers_[IndexOf(id)];
 }
 
 void Dialog::SetItems(int id, std::vector<std::string> items) {
@@ -147,7 +180,7 @@ void Dialog::SetText(int id, std::string text) {
   c.text = std::move(text);
   if (c.kind == ControlKind::ListBox && c.editable) SelectItemOfText(c);
   if (c.kind != ControlKind::Edit) return;
-  std::size_t at = index_.at(id);
+  std::size_t at = IndexOf(id);
   if (!batches_.empty() && !batches_.back().running) {
     std::vector<std::size_t>& changed = batches_.back().changed;
     auto place = std::lower_bound(changed.begin(), changed.end(), at);
@@ -199,16 +232,39 @@ void Dialog::SetPos(int id, int position) {
   c.position = position < c.minimum ? c.minimum : position > c.maximum ? c.maximum : position;
 }
 
+Dialog::ActionNotice::ActionNotice(Dialog& dialog, int id, UserActionKind kind)
+    : listener_(dialog.listener_) {
+  if (listener_ != nullptr) listener_->UserActionBegins(dialog, id, kind);
+}
+
+Dialog::ActionNotice::~ActionNotice() {
+  if (listener_ != nullptr) listener_->UserActionEnds();
+}
+
+void Dialog::RestoreControl(const Control& state) {
+  Mutable(state.id) = state;
+}
+
+void Dialog::ReleaseControls() {
+  // Swapped with empty ones: assigning {} would keep the storage.
+  std::vector<Control>().swap(controls_);
+  std::vector<Handlers>().swap(handlers_);
+  std::vector<std::size_t>().swap(slots_);
+  firstId_ = 0;
+}
+
 void Dialog::UserSelect(int id, int index) {
   if (!IsEnabled(id)) return;
+  ActionNotice notice(*this, id, UserActionKind::kSelect);
   Select(id, index);
-  Handler handler = handlers_[index_.at(id)].select;
+  Handler handler = handlers_[IndexOf(id)].select;
   Fire(handler);
 }
 
 void Dialog::UserClick(int id) {
   Control& c = Mutable(id);
   if (!c.enabled) return;
+  ActionNotice notice(*this, id, UserActionKind::kClick);
   if (c.kind == ControlKind::CheckBox) {
     if (c.radioGroup != 0) {
       for (Control& other : controls_) {
@@ -221,19 +277,20 @@ void Dialog::UserClick(int id) {
       c.checked = !c.checked;
     }
   }
-  Handler handler = handlers_[index_.at(id)].click;
+  Handler handler = handlers_[IndexOf(id)].click;
   Fire(handler);
 }
 
 void Dialog::UserType(int id, std::string text) {
   Control& c = Mutable(id);
   if (!c.enabled || c.readOnly) return;
+  ActionNotice notice(*this, id, UserActionKind::kType);
   if (c.kind == ControlKind::ListBox && c.editable) {
     // Only typing into a combo box's edit notifies (the program's writes do not).
     if (c.text == text) return;
     c.text = std::move(text);
     SelectItemOfText(c);
-    Handler handler = handlers_[index_.at(id)].change;
+    Handler handler = handlers_[IndexOf(id)].change;
     Fire(handler);
     return;
   }
@@ -245,9 +302,39 @@ void Dialog::UserType(int id, std::string text) {
 
 void Dialog::UserSlide(int id, int position) {
   if (!IsEnabled(id)) return;
+  ActionNotice notice(*this, id, UserActionKind::kSlide);
   SetPos(id, position);
-  Handler handler = handlers_[index_.at(id)].slide;
+  Handler handler = handlers_[IndexOf(id)].slide;
   Fire(handler);
+}
+
+Dialog::Action::Action(Dialog& dialog) : dialog_(dialog) {
+  if (dialog_.actionDepth_++ == 0) dialog_.reportedText_.clear();
+}
+
+// An edit's change handler also runs inside other handlers, when they write the edit;
+// only the outermost handler is the user's action.
+Dialog::Handler Dialog::AsAction(Handler handler) {
+  return [this, handler = std::move(handler)] {
+    Action action(*this);
+    handler();
+  };
+}
+
+bool Dialog::ReadEditNumber(int id, double& value) {
+  const std::string& text = Text(id);
+  double read = 0;
+  if (ParseEditNumber(text, read) && std::isfinite(read)) {
+    reportedText_.erase(id);
+    value = read;
+    return true;
+  }
+  auto reported = reportedText_.find(id);
+  if (reported == reportedText_.end() || reported->second != text) {
+    reportedText_[id] = text;
+    prompter_->ShowMessage(kNotANumberText, kNotANumberCaption);
+  }
+  return false;
 }
 
 bool Dialog::ReadNumber(int id, double& value) {

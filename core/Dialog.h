@@ -16,19 +16,33 @@
 //   the outer batch goes on with the rest of its list when the handler returns. A
 //   batch started while another is still writing its controls joins that one.
 // - ReadNumber/ReadInt read an edit bound to a number; text that is not a number is
-//   reported through the Prompter and the old value stays.
+//   reported through the Prompter and the old value stays. ReadEditNumber reports a
+//   text once per Action.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/Control.h"
 #include "core/Prompter.h"
 
 namespace megainit {
+
+class Dialog;
+
+enum class UserActionKind { kSelect, kClick, kType, kSlide };
+
+// Hears every user action a dialog takes (the undo history marks its steps by them),
+// including those its handlers take on other dialogs while it runs.
+class UserActionListener {
+ public:
+  virtual ~UserActionListener() = default;
+  virtual void UserActionBegins(Dialog& dialog, int id, UserActionKind kind) = 0;
+  virtual void UserActionEnds() = 0;
+};
 
 class Dialog {
  public:
@@ -37,7 +51,10 @@ class Dialog {
   explicit Dialog(Prompter& prompter) : prompter_(&prompter) {}
   virtual ~Dialog() = default;
   Dialog(const Dialog&) = delete;
-  Dialog& operator=(const Dialog&) = delete;
+  // Assigning copies nothing of the dialog itself: controls, handlers and prompter stay
+  // its own. A page's assignment so copies only the members its class adds, which is how
+  // the undo history keeps a page's own state beside the controls it keeps itself.
+  Dialog& operator=(const Dialog&) { return *this; }
 
   // Building the dialog (once, in control order).
   Control& AddList(int id, std::vector<std::string> items = {});
@@ -81,6 +98,11 @@ class Dialog {
   void UserClick(int id);
   void UserType(int id, std::string text);
   void UserSlide(int id, int position);
+  void SetUserActionListener(UserActionListener* listener) { listener_ = listener; }
+  // Puts a control back as the undo history kept it (found by its id); no handler runs.
+  void RestoreControl(const Control& state);
+  // For an object kept only for its members (the undo history's): its controls go.
+  void ReleaseControls();
   // True while the handlers of the user's typing into edit id run.
   bool IsUserTyping(int id) const { return typingId_ == id; }
 
@@ -88,6 +110,25 @@ class Dialog {
   // the complaint, value keeps what it held and false is returned.
   bool ReadNumber(int id, double& value);
   bool ReadInt(int id, int& value);
+
+  // One user action or one call of the main window. Scopes nest; the outermost one
+  // begins a new action, in which a bad number text is reported afresh.
+  class Action {
+   public:
+    explicit Action(Dialog& dialog);
+    ~Action() { --dialog_.actionDepth_; }
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+
+   private:
+    Dialog& dialog_;
+  };
+  // A control handler that runs as one user action.
+  Handler AsAction(Handler handler);
+  // Reads an edit that holds a finite number. Other text is reported through the
+  // Prompter, value keeps what it held and false is returned; the same text of one edit
+  // is reported only once in an action, however often its handlers read it.
+  bool ReadEditNumber(int id, double& value);
 
   // Showing the page state: the change handlers of the edits it changed wait until the
   // batch ends, so that none of them reads a control not yet written.
@@ -119,7 +160,7 @@ class Dialog {
   };
 
   const std::vector<Control>& Controls() const { return controls_; }
-  bool Has(int id) const { return index_.count(id) != 0; }
+  bool Has(int id) const;
   const Control& Get(int id) const;
   Prompter& prompter() { return *prompter_; }
   // Where the messages of what follows go (the command line hears a page's complaints
@@ -132,8 +173,23 @@ class Dialog {
   };
 
   Control& Add(int id, ControlKind kind);
+  // The position of control id in controls_: kNoIndex for none; IndexOf throws then.
+  static constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
+  std::size_t FindIndex(int id) const;
+  std::size_t IndexOf(int id) const;
   Control& Mutable(int id);
   Handlers& Slot(int id);
+  // Tells the listener of a user action the dialog takes, for the action's length.
+  class ActionNotice {
+   public:
+    ActionNotice(Dialog& dialog, int id, UserActionKind kind);
+    ~ActionNotice();
+    ActionNotice(const ActionNotice&) = delete;
+    ActionNotice& operator=(const ActionNotice&) = delete;
+
+   private:
+    UserActionListener* listener_;
+  };
   static void Fire(const Handler& handler) {
     if (handler) handler();
   }
@@ -142,9 +198,14 @@ class Dialog {
   void EndBatch();
 
   Prompter* prompter_;
+  UserActionListener* listener_ = nullptr;
   std::vector<Control> controls_;
   std::vector<Handlers> handlers_;
-  std::unordered_map<int, std::size_t> index_;
+  // Each control's position in controls_ plus one, at its id - firstId_ (0: no control of
+  // that id). A dialog's ids are a few hundred numbers in a row, so the table is small,
+  // and reading it is cheaper than hashing.
+  int firstId_ = 0;
+  std::vector<std::size_t> slots_;
 
   // The open batches, innermost last. While a batch writes, its list collects the
   // control indices of the edits whose text changed, in control order; once its
@@ -155,7 +216,9 @@ class Dialog {
   };
   std::vector<OpenBatch> batches_;
   int canonicalDepth_ = 0;
-  int typingId_ = 0;  // the edit UserType is writing, 0 for none
+  int actionDepth_ = 0;
+  std::unordered_map<int, std::string> reportedText_;  // by edit id, in this action
+  int typingId_ = 0;                                   // the edit UserType is writing, 0 for none
 };
 
 }  // namespace megainit

@@ -2,11 +2,14 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -80,30 +83,163 @@ char Lower(char c) {
   return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
-}  // namespace
-
-std::string Format(const char* fmt, ...) {
+std::string FormatWithSnprintf(const char* fmt, va_list args) {
   CLocaleScope c;
   char small[256];
-  va_list args;
-  va_start(args, fmt);
   va_list copy;
   va_copy(copy, args);
   int needed = std::vsnprintf(small, sizeof small, fmt, args);
-  va_end(args);
   std::string out;
-  if (needed < 0) {
-    va_end(copy);
-    return out;
-  }
-  if (static_cast<std::size_t>(needed) < sizeof small) {
+  if (needed >= 0 && static_cast<std::size_t>(needed) < sizeof small) {
     out.assign(small, static_cast<std::size_t>(needed));
-  } else {
+  } else if (needed >= 0) {
     std::vector<char> big(static_cast<std::size_t>(needed) + 1);
     std::vsnprintf(big.data(), big.size(), fmt, copy);
     out.assign(big.data(), static_cast<std::size_t>(needed));
   }
   va_end(copy);
+  return out;
+}
+
+// One conversion of a format: flags, width, precision and the conversion letter.
+struct Spec {
+  bool leftAlign = false;
+  bool zeroPad = false;
+  int width = 0;
+  int precision = -1;  // none given
+  char conversion = 0;
+};
+
+// Reads the conversion after a '%'; false for what only snprintf formats (other flags,
+// '*', length modifiers, other letters).
+bool ParseSpec(const char*& p, Spec& spec) {
+  for (;; ++p) {
+    if (*p == '-') {
+      spec.leftAlign = true;
+    } else if (*p == '0') {
+      spec.zeroPad = true;
+    } else {
+      break;
+    }
+  }
+  for (; IsDigit(*p); ++p) spec.width = std::min(spec.width * 10 + (*p - '0'), 1000);
+  if (*p == '.') {
+    spec.precision = 0;
+    for (++p; IsDigit(*p); ++p) spec.precision = std::min(spec.precision * 10 + (*p - '0'), 1000);
+  }
+  spec.conversion = *p++;
+  if (spec.width > 64 || spec.precision > 64) return false;
+  switch (spec.conversion) {
+    case 'd':
+    case 'u':
+    case 'x':
+    case 'X':
+      return spec.precision < 0;
+    case 'c':
+    case 's':
+      return spec.precision < 0 && !spec.zeroPad;
+    case 'f':
+    case 'e':
+    case 'g':
+      return spec.width == 0;
+    case '%':
+      return spec.width == 0 && spec.precision < 0 && !spec.leftAlign && !spec.zeroPad;
+    default:
+      return false;
+  }
+}
+
+// Appends text padded to the spec's width; zeros go after a sign.
+void AppendPadded(std::string& out, std::string_view text, const Spec& spec) {
+  std::size_t width = static_cast<std::size_t>(spec.width);
+  if (text.size() >= width) {
+    out.append(text);
+  } else if (spec.leftAlign) {
+    out.append(text).append(width - text.size(), ' ');
+  } else if (spec.zeroPad) {
+    std::size_t sign = !text.empty() && text.front() == '-' ? 1 : 0;
+    out.append(text.substr(0, sign)).append(width - text.size(), '0').append(text.substr(sign));
+  } else {
+    out.append(width - text.size(), ' ').append(text);
+  }
+}
+
+// The conversions the program's texts use, without snprintf: its setup per call costs
+// more than the texts themselves. std::to_chars prints numbers exactly as printf does in
+// the C locale. False, with out unfinished, when a conversion needs snprintf.
+bool FormatCommonSpecs(std::string& out, const char* fmt, va_list args) {
+  char number[400];  // the widest "%.64f" of a double
+  // A text about as long as its format, grown once: a page's lines are longer than a
+  // string holds without allocating, and growing by doubling would copy them again.
+  std::size_t formatSize = std::strlen(fmt);
+  if (formatSize > out.capacity()) out.reserve(formatSize + 16);
+  for (const char* p = fmt;;) {
+    const char* percent = std::strchr(p, '%');
+    if (percent == nullptr) {
+      out.append(p);
+      break;
+    }
+    out.append(p, static_cast<std::size_t>(percent - p));
+    p = percent + 1;
+    Spec spec;
+    if (!ParseSpec(p, spec)) return false;
+    char* end = number;
+    switch (spec.conversion) {
+      case '%':
+        out.push_back('%');
+        continue;
+      case 'c':
+        number[0] = static_cast<char>(static_cast<unsigned char>(va_arg(args, int)));
+        AppendPadded(out, std::string_view(number, 1), spec);
+        continue;
+      case 's': {
+        const char* text = va_arg(args, const char*);
+        AppendPadded(out, text != nullptr ? text : "(null)", spec);
+        continue;
+      }
+      case 'd':
+        end = std::to_chars(number, std::end(number), va_arg(args, int)).ptr;
+        break;
+      case 'u':
+        end = std::to_chars(number, std::end(number), va_arg(args, unsigned)).ptr;
+        break;
+      case 'x':
+      case 'X':
+        end = std::to_chars(number, std::end(number), va_arg(args, unsigned), 16).ptr;
+        if (spec.conversion == 'X') {
+          for (char* q = number; q != end; ++q) {
+            if (*q >= 'a') *q = static_cast<char>(*q - 'a' + 'A');
+          }
+        }
+        break;
+      default: {
+        double value = va_arg(args, double);
+        if (std::isnan(value)) return false;  // snprintf's sign of a NaN
+        std::chars_format format = spec.conversion == 'f'   ? std::chars_format::fixed
+                                   : spec.conversion == 'e' ? std::chars_format::scientific
+                                                            : std::chars_format::general;
+        std::to_chars_result result = std::to_chars(number, std::end(number), value, format,
+                                                    spec.precision < 0 ? 6 : spec.precision);
+        if (result.ec != std::errc()) return false;
+        end = result.ptr;
+      }
+    }
+    AppendPadded(out, std::string_view(number, static_cast<std::size_t>(end - number)), spec);
+  }
+  return true;
+}
+}  // namespace
+
+std::string Format(const char* fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  std::string out;
+  va_list fast;
+  va_copy(fast, args);
+  bool done = FormatCommonSpecs(out, fmt, fast);
+  va_end(fast);
+  if (!done) out = FormatWithSnprintf(fmt, args);
+  va_end(args);
   return out;
 }
 

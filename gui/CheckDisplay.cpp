@@ -28,21 +28,25 @@ int TypedControlOf(const Dialog& page, int control) {
 
 }  // namespace
 
-CheckDisplay::CheckDisplay(MainDialog& model, FindingsPanel& panel, PinoutView& pinout,
-                           WidgetOf widgetOf)
-    : model_(model), panel_(panel), pinout_(pinout), widgetOf_(std::move(widgetOf)) {}
+CheckDisplay::CheckDisplay(MainDialog& model, FindingsPanel& panel,
+                           std::function<PinoutView*()> pinout, WidgetOf widgetOf)
+    : model_(model), panel_(panel), pinout_(std::move(pinout)), widgetOf_(std::move(widgetOf)) {}
 
 void CheckDisplay::Refresh() {
-  const CheckReport report = CheckWithPins(model_);
-  panel_.Show(report.findings);
-  pinout_.Show(model_.CurrentDevice(), report.pins, report.findings);
+  report_ = CheckWithPins(model_);
+  panel_.Show(report_.findings);
+  if (PinoutView* pinout = pinout_()) ShowPinout(*pinout);
   std::vector<ControlMark> marks;
-  for (const Finding& f : report.findings) {
+  for (const Finding& f : report_.findings) {
     const PageRow* row = FindRowByTitle(f.page);
     if (f.level == FindingLevel::kInfo || f.control == 0 || row == nullptr) continue;
     marks.push_back({widgetOf_(row->id, f.control), f.level, ToQt(f.message)});
   }
   marks_.Show(marks);
+}
+
+void CheckDisplay::ShowPinout(PinoutView& pinout) const {
+  pinout.Show(model_.CurrentDevice(), report_.pins, report_.findings);
 }
 
 void CheckDisplay::GoTo(const Finding& finding, const std::function<void()>& refresh) {

@@ -20,9 +20,13 @@ class CheckDisplay {
  public:
   // widgetOf: the widget of a page's control, nullptr where there is none (yet).
   using WidgetOf = std::function<QWidget*(PageId page, int control)>;
-  CheckDisplay(MainDialog& model, FindingsPanel& panel, PinoutView& pinout, WidgetOf widgetOf);
+  // pinout: the live pinout's view, nullptr while the pin page has none.
+  CheckDisplay(MainDialog& model, FindingsPanel& panel, std::function<PinoutView*()> pinout,
+               WidgetOf widgetOf);
 
   void Refresh();
+  // Draws the last check's pins in a pinout view built since.
+  void ShowPinout(PinoutView& pinout) const;
   // A finding's page shown (refresh redraws the window) and the focus on its control.
   void GoTo(const Finding& finding, const std::function<void()>& refresh);
 
@@ -31,8 +35,9 @@ class CheckDisplay {
  private:
   MainDialog& model_;
   FindingsPanel& panel_;
-  PinoutView& pinout_;
+  std::function<PinoutView*()> pinout_;
   WidgetOf widgetOf_;
+  CheckReport report_;
   FindingMarks marks_;
 };
 

@@ -1,29 +1,47 @@
 #include "gui/InterfaceSetup.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QTranslator>
 
+#include "IconPixels.h"
+
 namespace megainit::gui {
+namespace {
+
+// The first of families that is installed, alone: a family that is not makes every
+// font load look for a stand-in first. None is: all of them, for Qt's closest match.
+QStringList FirstInstalled(const QStringList& families) {
+  const QStringList installed = QFontDatabase::families();
+  for (const QString& family : families) {
+    if (installed.contains(family, Qt::CaseInsensitive)) return {family};
+  }
+  return families;
+}
+
+}  // namespace
 
 QFont InterfaceFont() {
   QFont font;
   // SimSun is fixed-pitch, a Latin letter half a Chinese one, and the pages' texts line
   // up columns with blanks; the stand-in keeps that.
-  font.setFamilies(
+  font.setFamilies(FirstInstalled(
       {QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("WenQuanYi Micro Hei Mono"),
-       QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans Mono CJK SC")});
+       QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans Mono CJK SC")}));
   font.setPointSize(9);
   return font;
 }
 
 QFont CodeFont() {
   QFont font;
-  font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"),
-                    QStringLiteral("WenQuanYi Micro Hei Mono"),
-                    QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("DejaVu Sans Mono")});
+  font.setFamilies(FirstInstalled(
+      {QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("WenQuanYi Micro Hei Mono"),
+       QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("DejaVu Sans Mono")}));
   font.setStyleHint(QFont::TypeWriter);
   font.setPointSize(10);
   return font;
@@ -36,7 +54,13 @@ QLocale InterfaceLocale() {
 void SetUpInterface(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral("megainit"));
   QApplication::setDesktopFileName(QStringLiteral("megainit"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/megainit.svg")));
+  // Rendered from the SVG at build time: drawing it here would slow every start.
+  QIcon windowIcon;
+  for (const icon::Pixels& p : icon::kSizes) {
+    windowIcon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(p.argb), p.size,
+                                                   p.size, QImage::Format_ARGB32_Premultiplied)));
+  }
+  QApplication::setWindowIcon(windowIcon);
   QApplication::setFont(InterfaceFont());
   // The interface is Chinese whatever the desktop's language: Qt's own dialogs too.
   QLocale::setDefault(InterfaceLocale());

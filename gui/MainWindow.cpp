@@ -20,12 +20,14 @@
 #include "gui/HoverButton.h"
 #include "gui/InterfaceSetup.h"
 #include "gui/ModelText.h"
+#include "gui/PageAreaMemory.h"
 #include "gui/PageLayouts.h"
 #include "gui/PageTabView.h"
 #include "gui/PageView.h"
 #include "gui/PinPageView.h"
 #include "gui/PinPictureView.h"
 #include "gui/PinoutView.h"
+#include "gui/UndoKeys.h"
 
 namespace megainit::gui {
 namespace {
@@ -70,9 +72,22 @@ MainWindow::MainWindow(const std::filesystem::path& configDirectory)
   column->addWidget(findings_);
   column->addWidget(BuildBottomStrip());
 
+  new UndoKeys(*this, model_->StartUndoHistory(), [this] { RefreshAll(); });
+  // The code view is built with the window: a text box built later, while hidden, keeps
+  // the scroll bars of its first size until its next layout pass.
+  tabs_->ViewOf(&model_->page(PageId::kCode));
   RefreshAll();
-  // The page area takes the size of the largest page, whichever is shown.
-  tabs_->FitLargestPage();
+  // The page area takes the size of the largest page, whichever is shown: measured from
+  // every page once, then kept, so that a later start builds only the page it shows.
+  const PageAreaMemory memory(model_->ConfigDirectory(), *this);
+  if (const QSize kept = memory.Recall(); kept.isValid()) {
+    tabs_->FitPageArea(kept);
+  } else {
+    tabs_->FitLargestPage();
+    memory.Keep(tabs_->PageArea()->minimumSize());
+  }
+  connect(tabs_, &PageTabView::PageAreaGrew, this,
+          [memory](const QSize& least) { memory.Keep(least); });
   FitInto(screen()->availableGeometry());
 }
 
@@ -96,39 +111,46 @@ MainWindow::~MainWindow() {
   // from the models first, so nothing a dying widget signals reaches a model.
   const QList<ControlBinder*> binders = findChildren<ControlBinder*>();
   qDeleteAll(binders);
+  delete findChild<UndoKeys*>();
 }
 
 void MainWindow::BuildPages() {
   for (const PageRow& r : kPageTable) {
     Page& page = model_->page(r.id);
-    if (r.id == PageId::kCode) {
-      auto* view = new QWidget;
-      auto* fill = new QVBoxLayout(view);
-      fill->setContentsMargins(0, 0, 0, 0);
-      codeEdit_ = new CodeEdit([this] { return model_->code().CodeText(); }, view);
-      codeEdit_->setObjectName(ObjectNameOf(CodePage::kCodeEdit));
-      codeEdit_->setFont(CodeFont());
-      codeEdit_->setTabStopDistance(codeEdit_->fontMetrics().horizontalAdvance(QLatin1Char(' ')) *
-                                    8);
-      const DialogUnits codeUnits(codeEdit_->font());
-      codeEdit_->setMinimumSize(codeUnits.Size(kCodePageWidth, kCodePageHeight));
-      fill->addWidget(codeEdit_);
-      codeBinder_ = new ControlBinder(page, *view, r.title, [this] { RefreshAll(); });
-      tabs_->AddPageView(&page, view);
-      continue;
-    }
-    if (r.id == PageId::kPin) {
-      pinPage_ = new PinPageView(model_->pin(), [this] { RefreshAll(); });
-      pinPage_->setMinimumSize(DialogUnits(font()).Size(kPinPageWidth, kPinPageHeight));
-      tabs_->AddPageView(&page, pinPage_);
-      continue;
-    }
-    auto* view = new PageView(
-        page, r.title, [id = r.id](QWidget& w) { SetUpPageLayout(id, w); },
-        [this] { RefreshAll(); });
-    pageViews_[r.id] = view;
-    tabs_->AddPageView(&page, view);
+    tabs_->AddPage(
+        &page, [this, &r, &page](QWidget* pageArea) { return BuildPageView(r, page, *pageArea); });
   }
+}
+
+QWidget* MainWindow::BuildPageView(const PageRow& r, Page& page, QWidget& pageArea) {
+  if (r.id == PageId::kCode) {
+    auto* view = new QWidget(&pageArea);
+    auto* fill = new QVBoxLayout(view);
+    fill->setContentsMargins(0, 0, 0, 0);
+    codeEdit_ = new CodeEdit([this] { return model_->code().CodeText(); }, view);
+    codeEdit_->setObjectName(ObjectNameOf(CodePage::kCodeEdit));
+    codeEdit_->setFont(CodeFont());
+    codeEdit_->setTabStopDistance(codeEdit_->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 8);
+    const DialogUnits codeUnits(codeEdit_->font());
+    codeEdit_->setMinimumSize(codeUnits.Size(kCodePageWidth, kCodePageHeight));
+    fill->addWidget(codeEdit_);
+    codeBinder_ = new ControlBinder(page, *view, r.title, [this] { RefreshAll(); });
+    codeBinder_->Refresh();
+    return view;
+  }
+  if (r.id == PageId::kPin) {
+    pinPage_ = new PinPageView(
+        model_->pin(), [this] { RefreshAll(); }, &pageArea);
+    pinPage_->setMinimumSize(DialogUnits(font()).Size(kPinPageWidth, kPinPageHeight));
+    pinPage_->Refresh();
+    check_->ShowPinout(pinPage_->pinout());
+    return pinPage_;
+  }
+  auto* view = new PageView(
+      page, r.title, [id = r.id](QWidget& w) { SetUpPageLayout(id, w); }, [this] { RefreshAll(); });
+  pageViews_[r.id] = view;
+  view->Refresh();
+  return view;
 }
 
 void MainWindow::BuildCheckDisplay() {
@@ -139,19 +161,13 @@ void MainWindow::BuildCheckDisplay() {
                           RefreshAll();
                         },
                         this);
+  // Only the views built so far: a page's marks come with its view.
   check_ = std::make_unique<CheckDisplay>(
-      *model_, *findings_, pinPage_->pinout(), [this](PageId page, int control) -> QWidget* {
-        PageView* view = ViewOf(page);
-        return view == nullptr ? nullptr : view->binder().WidgetOf(control);
+      *model_, *findings_, [this] { return pinPage_ == nullptr ? nullptr : &pinPage_->pinout(); },
+      [this](PageId page, int control) -> QWidget* {
+        auto it = pageViews_.find(page);
+        return it == pageViews_.end() ? nullptr : it->second->binder().WidgetOf(control);
       });
-}
-
-PinPictureView& MainWindow::pinView() const {
-  return pinPage_->picture();
-}
-
-PinoutView& MainWindow::pinoutView() const {
-  return pinPage_->pinout();
 }
 
 QWidget* MainWindow::BuildBottomStrip() {
@@ -217,8 +233,27 @@ QWidget* MainWindow::BuildBottomStrip() {
 }
 
 PageView* MainWindow::ViewOf(PageId page) const {
+  tabs_->ViewOf(&model_->page(page));
   auto it = pageViews_.find(page);
   return it == pageViews_.end() ? nullptr : it->second;
+}
+
+CodeEdit& MainWindow::codeEdit() const {
+  tabs_->ViewOf(&model_->page(PageId::kCode));
+  return *codeEdit_;
+}
+
+PinPageView& MainWindow::pinPage() const {
+  tabs_->ViewOf(&model_->page(PageId::kPin));
+  return *pinPage_;
+}
+
+PinPictureView& MainWindow::pinView() const {
+  return pinPage().picture();
+}
+
+PinoutView& MainWindow::pinoutView() const {
+  return pinPage().pinout();
 }
 
 QWidget* MainWindow::MainControl(int id) const {
@@ -233,10 +268,11 @@ void MainWindow::OpenSettingsFile(const std::string& path) {
 void MainWindow::RefreshAll() {
   mainBinder_->Refresh();
   for (auto& [id, view] : pageViews_) view->Refresh();
-  codeBinder_->Refresh();
-  pinPage_->Refresh();
-  check_->Refresh();
+  if (codeBinder_ != nullptr) codeBinder_->Refresh();
+  if (pinPage_ != nullptr) pinPage_->Refresh();
   tabs_->Refresh();
+  // After the tabs: a page view built for the page shown gets its marks at once.
+  check_->Refresh();
   UpdateTitle();
 }
 

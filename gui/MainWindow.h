@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/MainDialog.h"
+#include "app/PageTable.h"
 #include "gui/MessageBoxPrompter.h"
 #include "gui/PathDialogHost.h"
 
@@ -49,11 +50,13 @@ class MainWindow : public QWidget {
 
   MainDialog& model() { return *model_; }
   PageTabView& tabs() const { return *tabs_; }
+  // A page's view, built now if it was not yet (a page is built when first shown).
   PageView* ViewOf(PageId page) const;
-  CodeEdit& codeEdit() const { return *codeEdit_; }
+  CodeEdit& codeEdit() const;
+  // The pin page's views, built now if they were not yet.
   PinPictureView& pinView() const;
   PinoutView& pinoutView() const;
-  PinPageView& pinPage() const { return *pinPage_; }
+  PinPageView& pinPage() const;
   FindingsPanel& findings() const { return *findings_; }
   CheckDisplay& check() const { return *check_; }
   HoverButton& generateButton() const { return *generateButton_; }
@@ -78,6 +81,7 @@ class MainWindow : public QWidget {
 
  private:
   void BuildPages();
+  QWidget* BuildPageView(const PageRow& row, Page& page, QWidget& pageArea);
   QWidget* BuildBottomStrip();
   void BuildCheckDisplay();
   void RunCloseSequence();

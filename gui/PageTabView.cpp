@@ -65,6 +65,14 @@ class PageKeys : public QObject {
   }
 };
 
+// What a page's widget asks for, at least.
+QSize NeedOf(const QWidget& view) {
+  QSize need = view.sizeHint().expandedTo(view.minimumSizeHint());
+  if (view.hasHeightForWidth())
+    need.setHeight(qMax(need.height(), view.heightForWidth(need.width())));
+  return need;
+}
+
 }  // namespace
 
 PageTabView::PageTabView(PageTab& model, QWidget* parent)
@@ -123,9 +131,26 @@ void PageTabView::StepTab(int step) {
   emit UserActed();
 }
 
-void PageTabView::AddPageView(Page* page, QWidget* view) {
+void PageTabView::AddPage(Page* page, PageBuilder build) {
+  builders_.insert(page, std::move(build));
+  pages_ << page;
+}
+
+QWidget* PageTabView::ViewOf(const Page* page) {
+  if (QWidget* built = views_.value(page, nullptr)) return built;
+  auto builder = builders_.find(page);
+  if (builder == builders_.end()) return nullptr;
+  QWidget* view = builder.value()(stack_);
   stack_->addWidget(view);
   views_.insert(page, view);
+  if (fitted_) {
+    const QSize need = NeedOf(*view);
+    if (need.width() > stack_->minimumWidth() || need.height() > stack_->minimumHeight()) {
+      FitPageArea(need);
+      emit PageAreaGrew(stack_->minimumSize());
+    }
+  }
+  return view;
 }
 
 QWidget* PageTabView::PageArea() const {
@@ -139,13 +164,13 @@ QWidget* PageTabView::DisplayedView() const {
 
 void PageTabView::FitLargestPage() {
   QSize least = stack_->minimumSize();
-  for (QWidget* view : views_) {
-    QSize need = view->sizeHint().expandedTo(view->minimumSizeHint());
-    if (view->hasHeightForWidth())
-      need.setHeight(qMax(need.height(), view->heightForWidth(need.width())));
-    least = least.expandedTo(need);
-  }
-  stack_->setMinimumSize(least);
+  for (const Page* page : pages_) least = least.expandedTo(NeedOf(*ViewOf(page)));
+  FitPageArea(least);
+}
+
+void PageTabView::FitPageArea(const QSize& least) {
+  fitted_ = true;
+  stack_->setMinimumSize(stack_->minimumSize().expandedTo(least));
   // The hints up to the window follow the page area's minimum now, not at the next
   // layout pass.
   for (QWidget* w : {static_cast<QWidget*>(scroll_), pane_, static_cast<QWidget*>(this)})
@@ -163,7 +188,8 @@ void PageTabView::Refresh() {
   }
   const int current = model_.CurrentTab();
   if (current >= 0 && bar_->currentIndex() != current) bar_->setCurrentIndex(current);
-  QWidget* view = views_.value(model_.DisplayedPage(), empty_);
+  QWidget* view = model_.DisplayedPage() == nullptr ? nullptr : ViewOf(model_.DisplayedPage());
+  if (view == nullptr) view = empty_;
   if (stack_->currentWidget() != view) stack_->setCurrentWidget(view);
   setVisible(model_.IsVisible());
 }

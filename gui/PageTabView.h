@@ -1,11 +1,13 @@
 // The tab control of the main window: the strip of tabs the model shows and, below it,
-// the page the model displays. All registered pages live in the page area, so the area
-// is as large as the largest page needs.
+// the page the model displays. A page's widget is built when the page is first
+// displayed (or asked for) and then lives in the page area, which is as large as the
+// largest page needs.
 #pragma once
 
 #include <QHash>
 #include <QStackedWidget>
 #include <QWidget>
+#include <functional>
 
 #include "app/PageTab.h"
 
@@ -21,17 +23,25 @@ class PageTabView : public QWidget {
  public:
   explicit PageTabView(PageTab& model, QWidget* parent = nullptr);
 
-  // The widget that draws a page; added once for every registered page.
-  void AddPageView(Page* page, QWidget* view);
-  QWidget* ViewOf(const Page* page) const { return views_.value(page, nullptr); }
+  // How to build the widget that draws a page, as a child of the page area (it is
+  // drawn at its place from the start); added once for every registered page.
+  using PageBuilder = std::function<QWidget*(QWidget* pageArea)>;
+  void AddPage(Page* page, PageBuilder build);
+  // The page's widget, built now if it was not yet.
+  QWidget* ViewOf(const Page* page);
+  // The page's widget if it has been built, else nullptr.
+  QWidget* BuiltViewOf(const Page* page) const { return views_.value(page, nullptr); }
   // The page area: a page's widget lies in it exactly while the page is displayed.
   QWidget* PageArea() const;
   // What shows of it: scrolls when the window is smaller than the page area.
   QScrollArea* PageViewport() const { return scroll_; }
 
-  // Makes the page area at least as large as every page needs (with its contents as
-  // they are now).
+  // Builds every page and makes the page area at least as large as each needs (with
+  // its contents as they are now).
   void FitLargestPage();
+  // Makes the page area at least least, without building a page (a size FitLargestPage
+  // gave before). A page built later that needs more scrolls in the area.
+  void FitPageArea(const QSize& least);
 
   // The strip and the page shown, from the model.
   void Refresh();
@@ -45,6 +55,9 @@ class PageTabView : public QWidget {
  signals:
   // A mouse action on the strip changed the model.
   void UserActed();
+  // A page built after the area's size was fixed needed more room: the area's new
+  // least size (it scrolls in the window, whose size stays).
+  void PageAreaGrew(const QSize& least);
 
  private:
   PageTab& model_;
@@ -53,7 +66,10 @@ class PageTabView : public QWidget {
   QScrollArea* scroll_;
   QStackedWidget* stack_;
   QWidget* empty_;
+  QList<const Page*> pages_;  // in the order added
+  QHash<const Page*, PageBuilder> builders_;
   QHash<const Page*, QWidget*> views_;
+  bool fitted_ = false;
   QStringList shownTitles_;
 };
 

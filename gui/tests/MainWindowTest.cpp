@@ -10,10 +10,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTest>
 #include <sstream>
 
@@ -84,8 +86,15 @@ class MainWindowTest : public QObject {
     QCOMPARE(gui.MainList(MainDialog::kCrystalList)->currentText(), QString("8.0000"));
     QCOMPARE(gui.MainList(MainDialog::kSaveLoadList)->currentText(), QString("请选择功能....."));
     QCOMPARE(gui.MainList(MainDialog::kCrystalList)->count(), 19);
-    // The program's own icon, drawn from its SVG.
-    QVERIFY(!gui.window->windowIcon().pixmap(32).isNull());
+    // The program's own icon, rendered from its SVG.
+    QImage drawn(64, 64, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    QSvgRenderer(QStringLiteral(MEGAINIT_TEST_DATA "/../../gui/resources/icons/megainit.svg"))
+        .render(&painter, QRectF(0, 0, 64, 64));
+    painter.end();
+    const QImage icon = gui.window->windowIcon().pixmap(QSize(64, 64), 1.0).toImage();
+    QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
     // Chinese text in a font that has it (SimSun, or the CJK font installed instead).
     for (const QFont& font : {gui.window->font(), gui.window->codeEdit().font()}) {
       const QFontInfo shown(font);

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
@@ -17,6 +18,7 @@
 
 #include "gui/HoverButton.h"
 #include "gui/InterfaceSetup.h"
+#include "gui/PageAreaMemory.h"
 #include "tests/GuiDriver.h"
 
 namespace megainit::gui::test {
@@ -47,6 +49,55 @@ class WindowLayoutTest : public QObject {
  private slots:
   void initTestCase() {
     SetUpInterface(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+  }
+
+  // The first start measures every page; a later one in the same setup builds only the
+  // page it shows (and the code view), comes up at the same size, and builds each page when it is
+  // first shown, whole in the page area. A kept size from another setup, or a damaged one, is
+  // measured again.
+  void aLaterStartBuildsOnlyThePageItShows_data() {
+    QTest::addColumn<QByteArray>("setup");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("measured");
+    QTest::newRow("as kept") << QByteArray() << QSize() << false;
+    QTest::newRow("another setup") << QByteArray("other") << QSize() << true;
+    QTest::newRow("damaged size") << QByteArray() << QSize(0, -3) << true;
+  }
+  void aLaterStartBuildsOnlyThePageItShows() {
+    QFETCH(QByteArray, setup);
+    QFETCH(QSize, size);
+    QFETCH(bool, measured);
+    GuiDriver gui;
+    const QSize started = gui.window->size();
+    const QSize area = gui.window->tabs().PageArea()->minimumSize();
+    gui.window.reset();
+    const QString file = QDir(gui.config.path()).filePath(PageAreaMemory::kFileName);
+    {
+      QSettings kept(file, QSettings::IniFormat);
+      if (!setup.isEmpty()) kept.setValue("pageArea/setup", setup);
+      if (size != QSize()) kept.setValue("pageArea/size", size);
+    }
+    gui.window = std::make_unique<MainWindow>(gui.ConfigDirectory());
+    gui.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(gui.window.get()));
+    QCOMPARE(gui.window->size(), started);
+    QCOMPARE(gui.window->tabs().PageArea()->minimumSize(), area);
+    for (const PageRow& r : kPageTable) {
+      const bool built = gui.window->tabs().BuiltViewOf(&gui.model().page(r.id)) != nullptr;
+      // The code view is always built with the window.
+      QCOMPARE(built, measured || r.id == PageId::kFunction || r.id == PageId::kCode);
+    }
+    LoadEveryPage(gui);
+    for (const QString& title : gui.Tabs()) {
+      gui.ClickTab(title);
+      QApplication::processEvents();
+      QWidget* page = gui.window->tabs().DisplayedView();
+      QVERIFY(page != nullptr);
+      const QSize need = page->minimumSizeHint();
+      QVERIFY2(page->width() >= need.width() && page->height() >= need.height(), qPrintable(title));
+      QCOMPARE(gui.window->size(), started);
+    }
+    QCOMPARE(PageAreaMemory(gui.ConfigDirectory(), *gui.window).Recall(), area);
   }
 
   // Tabs coming and going, and each page shown in turn, leave the window's size alone.

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/Format.h"
+#include "core/InterruptStub.h"
 
 namespace megainit {
 namespace {
@@ -114,10 +115,9 @@ CodeFragment GenerateAdcCode(const AdcSettings& s, const Device& device) {
   text += " return voltage;\r\n}\r\n";
   text += kPieceEnd;
   if (s.interrupt != 0) {
-    text +=
-        "#pragma interrupt_handler adc_isr:17\r\nvoid adc_isr(void)\r\n{\r\n"
-        " //转换完成后中断处理\r\n //unsigned int voltage;\r\n //voltage=adc_calc();\r\n}\r\n";
-    text += kPieceEnd;
+    text += InterruptStub(
+        "", "adc_isr", 17,
+        " //转换完成后中断处理\r\n //unsigned int voltage;\r\n //voltage=adc_calc();\r\n");
   }
   fragment.text = std::move(text);
   return fragment;

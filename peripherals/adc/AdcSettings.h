@@ -11,6 +11,7 @@ namespace megainit {
 
 struct AdcSettings {
   static constexpr std::size_t kSize = 48;
+  friend bool operator==(const AdcSettings&, const AdcSettings&) = default;
 
   // The defaults are what a fresh page holds.
   std::int32_t autoTrigger = 0;      // ADATE
@@ -24,39 +25,13 @@ struct AdcSettings {
   std::int32_t prescaler = 0;        // ADPS2:0 minus 1: division by 2^(prescaler + 1)
   double voltage = 5.0;              // the reference voltage in volts
 
-  Bytes Pack() const {
-    return RecordWriter(kSize)
-        .I32(autoTrigger)
-        .I32(enable)
-        .I32(interrupt)
-        .I32(startConversion)
-        .I32(leftAdjust)
-        .I32(channel)
-        .I32(reference)
-        .I32(trigger)
-        .I32(prescaler)
-        .Zero(4)
-        .F64(voltage)
-        .Take();
+  // The fields in file order: the one list that packing and unpacking walk.
+  static constexpr void Layout(auto& s, auto&& visit) {
+    visit(s.autoTrigger, s.enable, s.interrupt, s.startConversion, s.leftAdjust, s.channel,
+          s.reference, s.trigger, s.prescaler, Reserved{4}, s.voltage);
   }
-  static AdcSettings Unpack(std::span<const std::uint8_t> bytes) {
-    RecordReader r(bytes);
-    AdcSettings s;
-    s.autoTrigger = r.I32();
-    s.enable = r.I32();
-    s.interrupt = r.I32();
-    s.startConversion = r.I32();
-    s.leftAdjust = r.I32();
-    s.channel = r.I32();
-    s.reference = r.I32();
-    s.trigger = r.I32();
-    s.prescaler = r.I32();
-    r.Skip(4);
-    s.voltage = r.F64();
-    return s;
-  }
-
-  friend bool operator==(const AdcSettings&, const AdcSettings&) = default;
+  Bytes Pack() const { return PackRecord(*this); }
+  static AdcSettings Unpack(RecordView bytes) { return UnpackRecord<AdcSettings>(bytes); }
 };
 
 }  // namespace megainit

@@ -1,6 +1,7 @@
 #include "peripherals/comparator/ComparatorCode.h"
 
 #include "core/Format.h"
+#include "core/InterruptStub.h"
 
 namespace megainit {
 namespace {
@@ -38,9 +39,7 @@ CodeFragment GenerateComparatorCode(const ComparatorSettings& s) {
   text += kPieceEnd;
   if (s.interrupt != 0) {
     text +=
-        "//模拟比较中断函数\r\n#pragma interrupt_handler ana_comp_isr:19\r\n"
-        "void ana_comp_isr(void)\r\n{\r\n //通过判断ACO位来知道比较结果\r\n}\r\n";
-    text += kPieceEnd;
+        InterruptStub("模拟比较中断函数", "ana_comp_isr", 19, " //通过判断ACO位来知道比较结果\r\n");
   }
   fragment.text = std::move(text);
   return fragment;

@@ -11,6 +11,7 @@ namespace megainit {
 
 struct ComparatorSettings {
   static constexpr std::size_t kSize = 24;
+  friend bool operator==(const ComparatorSettings&, const ComparatorSettings&) = default;
 
   std::int32_t bandGap = 0;        // ACBG: the band-gap reference on the positive input
   std::int32_t disabled = 0;       // ACD
@@ -19,16 +20,14 @@ struct ComparatorSettings {
   std::int32_t interruptMode = 0;  // ACIS1:0
   std::int32_t negativeInput = 0;  // 0 AIN1, 1-8 ADC0-ADC7 through the multiplexer
 
-  Bytes Pack() const {
-    return PackWords(std::array<std::int32_t, 6>{bandGap, disabled, inputCapture, interrupt,
-                                                 interruptMode, negativeInput});
+  // The fields in file order: the one list that packing and unpacking walk.
+  static constexpr void Layout(auto& s, auto&& visit) {
+    visit(s.bandGap, s.disabled, s.inputCapture, s.interrupt, s.interruptMode, s.negativeInput);
   }
-  static ComparatorSettings Unpack(std::span<const std::uint8_t> bytes) {
-    auto w = UnpackWords<std::int32_t, 6>(bytes);
-    return {w[0], w[1], w[2], w[3], w[4], w[5]};
+  Bytes Pack() const { return PackRecord(*this); }
+  static ComparatorSettings Unpack(RecordView bytes) {
+    return UnpackRecord<ComparatorSettings>(bytes);
   }
-
-  friend bool operator==(const ComparatorSettings&, const ComparatorSettings&) = default;
 };
 
 }  // namespace megainit

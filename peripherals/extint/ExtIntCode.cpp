@@ -1,6 +1,7 @@
 #include "peripherals/extint/ExtIntCode.h"
 
 #include "core/Format.h"
+#include "core/InterruptStub.h"
 
 namespace megainit {
 namespace {
@@ -49,22 +50,13 @@ CodeFragment GenerateExtIntCode(const ExtIntSettings& s, const Device& device) {
       fragment.initFunction.c_str(), unsigned{r.mcucr}, unsigned{r.mcucsr}, unsigned{r.gicr});
   text += kPieceEnd;
   if (used.int0) {
-    text +=
-        "//外中断0服务程序\r\n#pragma interrupt_handler int0_isr:2\r\nvoid int0_isr(void)\r\n{\r\n"
-        " //外中断0\r\n}\r\n";
-    text += kPieceEnd;
+    text += InterruptStub("外中断0服务程序", "int0_isr", 2, " //外中断0\r\n");
   }
   if (used.int1) {
-    text +=
-        "//外中断1服务程序\r\n#pragma interrupt_handler int1_isr:3\r\nvoid int1_isr(void)\r\n{\r\n"
-        " //外中断1\r\n}\r\n";
-    text += kPieceEnd;
+    text += InterruptStub("外中断1服务程序", "int1_isr", 3, " //外中断1\r\n");
   }
   if (used.int2) {
-    text +=
-        "//外中断2服务程序\r\n#pragma interrupt_handler int2_isr:4\r\nvoid int2_isr(void)\r\n{\r\n"
-        " //外中断2\r\n}\r\n";
-    text += kPieceEnd;
+    text += InterruptStub("外中断2服务程序", "int2_isr", 4, " //外中断2\r\n");
   }
   fragment.text = std::move(text);
   return fragment;

@@ -15,10 +15,10 @@ struct PortSettings {
 
   std::array<std::uint32_t, 8> values{};
 
-  Bytes Pack() const { return PackWords(values); }
-  static PortSettings Unpack(std::span<const std::uint8_t> bytes) {
-    return {UnpackWords<std::uint32_t, 8>(bytes)};
-  }
+  // The fields in file order: the one list that packing and unpacking walk.
+  static constexpr void Layout(auto& s, auto&& visit) { visit(s.values); }
+  Bytes Pack() const { return PackRecord(*this); }
+  static PortSettings Unpack(RecordView bytes) { return UnpackRecord<PortSettings>(bytes); }
 };
 
 }  // namespace megainit

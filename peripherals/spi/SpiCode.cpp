@@ -1,6 +1,7 @@
 #include "peripherals/spi/SpiCode.h"
 
 #include "core/Format.h"
+#include "core/InterruptStub.h"
 
 namespace megainit {
 namespace {
@@ -29,10 +30,7 @@ CodeFragment GenerateSpiCode(const SpiSettings& s, const Device& /*device*/) {
              fragment.initFunction.c_str(), unsigned{r.spcr}, unsigned{r.spsr});
   text += kPieceEnd;
   if (s.interruptEnable != 0) {
-    text +=
-        "#pragma interrupt_handler spi_stc_isr:13\r\nvoid spi_stc_isr(void)\r\n{\r\n"
-        " //一个字节发送或接收完成中断\r\n}\r\n";
-    text += kPieceEnd;
+    text += InterruptStub("", "spi_stc_isr", 13, " //一个字节发送或接收完成中断\r\n");
   }
   text +=
       "//功能:使用SPI发送一个字节\r\nvoid spi_write(uchar sData)\r\n{\r\n SPDR = sData;\r\n"

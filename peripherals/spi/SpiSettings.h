@@ -10,6 +10,7 @@ namespace megainit {
 
 struct SpiSettings {
   static constexpr std::size_t kSize = 28;
+  friend bool operator==(const SpiSettings&, const SpiSettings&) = default;
 
   // The defaults are what a fresh page holds.
   std::int32_t doubleSpeed = 0;      // SPI2X
@@ -20,31 +21,12 @@ struct SpiSettings {
   std::int32_t mode = 0;             // CPOL * 2 + CPHA
   std::int32_t prescaler = 0;        // SPR1:SPR0, the factors 4, 16, 64, 128
 
-  Bytes Pack() const {
-    return RecordWriter(kSize)
-        .I32(doubleSpeed)
-        .I32(bitOrder)
-        .I32(spiEnable)
-        .I32(interruptEnable)
-        .I32(role)
-        .I32(mode)
-        .I32(prescaler)
-        .Take();
+  // The fields in file order: the one list that packing and unpacking walk.
+  static constexpr void Layout(auto& s, auto&& visit) {
+    visit(s.doubleSpeed, s.bitOrder, s.spiEnable, s.interruptEnable, s.role, s.mode, s.prescaler);
   }
-  static SpiSettings Unpack(std::span<const std::uint8_t> bytes) {
-    RecordReader r(bytes);
-    SpiSettings s;
-    s.doubleSpeed = r.I32();
-    s.bitOrder = r.I32();
-    s.spiEnable = r.I32();
-    s.interruptEnable = r.I32();
-    s.role = r.I32();
-    s.mode = r.I32();
-    s.prescaler = r.I32();
-    return s;
-  }
-
-  friend bool operator==(const SpiSettings&, const SpiSettings&) = default;
+  Bytes Pack() const { return PackRecord(*this); }
+  static SpiSettings Unpack(RecordView bytes) { return UnpackRecord<SpiSettings>(bytes); }
 };
 
 }  // namespace megainit

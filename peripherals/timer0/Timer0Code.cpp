@@ -1,6 +1,7 @@
 #include "peripherals/timer0/Timer0Code.h"
 
 #include "core/Format.h"
+#include "core/InterruptStub.h"
 #include "peripherals/timer8/Timer8Control.h"
 
 namespace megainit {
@@ -32,19 +33,13 @@ CodeFragment GenerateTimer0Code(const Timer0Settings& s, const Device& device) {
                  unsigned{r.timsk}, unsigned{r.tccr0});
   text += kPieceEnd;
   if (compareUnit && s.compareInt != 0) {
-    text +=
-        "//T0比较中断服务程序\r\n#pragma interrupt_handler timer0_comp_isr:11\r\n"
-        "void timer0_comp_isr(void)\r\n{\r\n //中断发生时刻在TCNT0=OCR0\r\n}\r\n";
-    text += kPieceEnd;
+    text += InterruptStub("T0比较中断服务程序", "timer0_comp_isr", 11,
+                          " //中断发生时刻在TCNT0=OCR0\r\n");
   }
   if (s.overflowInt != 0) {
     // Without a compare unit the control value has no WGM bit: always normal mode.
-    text +=
-        "//T0溢出中断服务程序\r\n#pragma interrupt_handler timer0_ovf_isr:12\r\n"
-        "void timer0_ovf_isr(void)\r\n{\r\n";
-    text += OverflowStubLine("TCNT0", r.tccr0, r.tcnt0);
-    text += "}\r\n";
-    text += kPieceEnd;
+    text += InterruptStub("T0溢出中断服务程序", "timer0_ovf_isr", 12,
+                          OverflowStubLine("TCNT0", r.tccr0, r.tcnt0));
   }
   fragment.text = std::move(text);
   return fragment;

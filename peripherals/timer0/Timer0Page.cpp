@@ -1,5 +1,6 @@
 #include "peripherals/timer0/Timer0Page.h"
 
+#include "core/CrystalHz.h"
 #include "core/Format.h"
 #include "peripherals/timer0/Timer0Code.h"
 #include "peripherals/timer0/Timer0Figures.h"
@@ -100,7 +101,7 @@ void Timer0Page::SetSettings(const Timer0Settings& s) {
 
 void Timer0Page::OnCrystalChanged(double mhz) {
   Action action(*this);
-  timerClock_ = TruncateToHz(mhz * 1000000);
+  timerClock_ = CrystalHz(mhz);
   OnClockSourceChanged();
 }
 

@@ -11,6 +11,7 @@ namespace megainit {
 
 struct Timer0Settings {
   static constexpr std::size_t kSize = 56;
+  friend bool operator==(const Timer0Settings&, const Timer0Settings&) = default;
 
   // The defaults are what a fresh page holds.
   std::int32_t clockSource = 0;   // CS02:00
@@ -25,42 +26,13 @@ struct Timer0Settings {
   double timeValue = 1.0;
   std::int32_t sliderPosition = 127;
 
-  Bytes Pack() const {
-    return RecordWriter(kSize)
-        .I32(clockSource)
-        .I32(outputAction)
-        .I32(mode)
-        .I32(tcnt)
-        .I32(ocr)
-        .I32(overflowInt)
-        .I32(compareInt)
-        .I32(forceCompare)
-        .I32(unit)
-        .Zero(4)
-        .F64(timeValue)
-        .I32(sliderPosition)
-        .Zero(4)
-        .Take();
+  // The fields in file order: the one list that packing and unpacking walk.
+  static constexpr void Layout(auto& s, auto&& visit) {
+    visit(s.clockSource, s.outputAction, s.mode, s.tcnt, s.ocr, s.overflowInt, s.compareInt,
+          s.forceCompare, s.unit, Reserved{4}, s.timeValue, s.sliderPosition, Reserved{4});
   }
-  static Timer0Settings Unpack(std::span<const std::uint8_t> bytes) {
-    RecordReader r(bytes);
-    Timer0Settings s;
-    s.clockSource = r.I32();
-    s.outputAction = r.I32();
-    s.mode = r.I32();
-    s.tcnt = r.I32();
-    s.ocr = r.I32();
-    s.overflowInt = r.I32();
-    s.compareInt = r.I32();
-    s.forceCompare = r.I32();
-    s.unit = r.I32();
-    r.Skip(4);
-    s.timeValue = r.F64();
-    s.sliderPosition = r.I32();
-    return s;
-  }
-
-  friend bool operator==(const Timer0Settings&, const Timer0Settings&) = default;
+  Bytes Pack() const { return PackRecord(*this); }
+  static Timer0Settings Unpack(RecordView bytes) { return UnpackRecord<Timer0Settings>(bytes); }
 };
 
 }  // namespace megainit

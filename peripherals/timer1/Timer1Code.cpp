@@ -1,6 +1,7 @@
 #include "peripherals/timer1/Timer1Code.h"
 
 #include "core/Format.h"
+#include "core/InterruptStub.h"
 #include "peripherals/timer1/Timer1Mode.h"
 
 namespace megainit {
@@ -47,38 +48,28 @@ CodeFragment GenerateTimer1Code(const Timer1Settings& s) {
       unsigned{r.tccr1a}, unsigned{r.tccr1b});
   text += kPieceEnd;
   if (s.ticie1 != 0) {
-    text +=
-        "//定时器T1输入捕捉中断服务程序\r\n#pragma interrupt_handler timer1_capt_isr:7\r\n"
-        "void timer1_capt_isr(void)\r\n{\r\n"
-        " //timer 1 input capture event, read (int)value in ICR1 using;\r\n"
-        " // value=ICR1L;            //Read low byte first (important)\r\n"
-        " // value|=(int)ICR1H << 8; //Read high byte and shift into top byte\r\n"
-        " // TIFR|=BIT(ICF1);//软件写1清中断标志\r\n}\r\n";
-    text += kPieceEnd;
+    text += InterruptStub("定时器T1输入捕捉中断服务程序", "timer1_capt_isr", 7,
+                          " //timer 1 input capture event, read (int)value in ICR1 using;\r\n"
+                          " // value=ICR1L;            //Read low byte first (important)\r\n"
+                          " // value|=(int)ICR1H << 8; //Read high byte and shift into top byte\r\n"
+                          " // TIFR|=BIT(ICF1);//软件写1清中断标志\r\n");
   }
   if (s.ocie1a != 0) {
-    text +=
-        "//定时器T1匹配中断A服务程序\r\n#pragma interrupt_handler timer1_compa_isr:8\r\n"
-        "void timer1_compa_isr(void)\r\n{\r\n //compare occured TCNT1=OCR1A\r\n}\r\n";
-    text += kPieceEnd;
+    text += InterruptStub("定时器T1匹配中断A服务程序", "timer1_compa_isr", 8,
+                          " //compare occured TCNT1=OCR1A\r\n");
   }
   if (s.ocie1b != 0) {
-    text +=
-        "//定时器T1匹配中断B服务程序\r\n#pragma interrupt_handler timer1_compb_isr:9\r\n"
-        "void timer1_compb_isr(void)\r\n{\r\n //compare occured TCNT1=OCR1B\r\n}\r\n";
-    text += kPieceEnd;
+    text += InterruptStub("定时器T1匹配中断B服务程序", "timer1_compb_isr", 9,
+                          " //compare occured TCNT1=OCR1B\r\n");
   }
   if (s.toie1 != 0) {
-    text +=
-        "//定时器T1溢出中断服务程序\r\n#pragma interrupt_handler timer1_ovf_isr:10\r\n"
-        "void timer1_ovf_isr(void)\r\n{\r\n";
     // The mode the chip runs in: an index outside the list writes WGM 0.
     bool normal = ListIndex(s.mode, timer1::kModeCount) == timer1::kNormalMode;
-    text += normal ? Format(" TCNT1H = 0x%02X; //重装值高位\r\n TCNT1L = 0x%02X; //重装值低位\r\n",
-                            Low8(s.tcnt1h), Low8(s.tcnt1l))
-                   : std::string(" //此模式下勿改写TCNT1,否则会改变周期\r\n");
-    text += "}\r\n";
-    text += kPieceEnd;
+    text += InterruptStub(
+        "定时器T1溢出中断服务程序", "timer1_ovf_isr", 10,
+        normal ? Format(" TCNT1H = 0x%02X; //重装值高位\r\n TCNT1L = 0x%02X; //重装值低位\r\n",
+                        Low8(s.tcnt1h), Low8(s.tcnt1l))
+               : std::string(" //此模式下勿改写TCNT1,否则会改变周期\r\n"));
   }
   fragment.text = std::move(text);
   return fragment;

@@ -1,5 +1,6 @@
 #include "peripherals/timer1/Timer1Figures.h"
 
+#include "core/CrystalHz.h"
 #include "peripherals/timer1/Timer1Clock.h"
 #include "peripherals/timer1/Timer1Mode.h"
 #include "peripherals/timer1/Timer1Page.h"
@@ -12,7 +13,7 @@ namespace megainit {
 std::vector<PageFigure> Timer1Figures(const Timer1Settings& s, double crystalMhz,
                                       const Device& /*device*/) {
   if (s.clockSource < 1 || s.clockSource > 5) return {};
-  timer1::Clock clock(TruncateToHz(crystalMhz * 1000000),
+  timer1::Clock clock(CrystalHz(crystalMhz),
                       kTimer1Dividers[static_cast<std::size_t>(s.clockSource)]);
   if (!clock.Known() || !(s.timeValue > 0) || !timer1::IsUnit(s.unit)) return {};
   if (s.mode == timer1::kReservedMode || !timer1::IsMode(s.mode)) return {};

@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/CrystalHz.h"
 #include "core/Format.h"
 #include "peripherals/timer1/ModeDescription.h"
 #include "peripherals/timer1/Timer1Code.h"
 #include "peripherals/timer1/Timer1Figures.h"
 #include "peripherals/timer1/Timer1Texts.h"
 #include "peripherals/timer8/CountSearch.h"
-#include "peripherals/timer8/TimeUnit.h"
 
 namespace megainit {
 namespace {
@@ -123,19 +123,6 @@ Timer1Page::Timer1Page(Prompter& prompter) : RecordPage(prompter) {
   OnSlide(kSliderB, AsAction([this] { OnSliderMoved(); }));
 }
 
-Timer1Page::Action::Action(Timer1Page& page) : page_(page) {
-  if (page_.actionDepth_++ == 0) page_.reportedTimeText_.reset();
-}
-
-// The time edit's change handler also runs inside other handlers, when they write the
-// edit; only the outermost handler is the user's action.
-Dialog::Handler Timer1Page::AsAction(Handler handler) {
-  return [this, handler = std::move(handler)] {
-    Action action(*this);
-    handler();
-  };
-}
-
 void Timer1Page::Create() {
   Action action(*this);
   ShowState();
@@ -153,18 +140,9 @@ void Timer1Page::Create() {
   Recalculate();
 }
 
+// The handlers of one action read the edit several times: the dialog complains once.
 void Timer1Page::ReadTimeValue() {
-  const std::string& text = Text(kTimeEdit);
-  double read = 0;
-  if (ParseEditNumber(text, read) && std::isfinite(read)) {
-    reportedTimeText_.reset();
-    timeValue_ = read;
-    return;
-  }
-  // The handlers of one action read the edit several times: complain once.
-  if (reportedTimeText_ == text) return;
-  reportedTimeText_ = text;
-  prompter().ShowMessage(kNotANumberText, kNotANumberCaption);
+  ReadEditNumber(kTimeEdit, timeValue_);
 }
 
 void Timer1Page::ReadControls() {
@@ -510,7 +488,7 @@ void Timer1Page::SetSettings(const Timer1Settings& s) {
 
 void Timer1Page::OnCrystalChanged(double mhz) {
   Action action(*this);
-  crystal_ = TruncateToHz(mhz * 1000000);
+  crystal_ = CrystalHz(mhz);
   OnClockSourceChanged();
 }
 

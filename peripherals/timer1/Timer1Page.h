@@ -6,7 +6,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 
 #include "core/Page.h"
@@ -65,20 +64,6 @@ class Timer1Page : public RecordPage<Timer1Settings> {
     int low = 0;
   };
 
-  // One user action or one call of the main window; the outermost scope begins a new
-  // action, in which a time text that is not a number is reported afresh.
-  class Action {
-   public:
-    explicit Action(Timer1Page& page);
-    ~Action() { --page_.actionDepth_; }
-    Action(const Action&) = delete;
-    Action& operator=(const Action&) = delete;
-
-   private:
-    Timer1Page& page_;
-  };
-  Handler AsAction(Handler handler);
-
   void OnClockSourceChanged();
   void OnModeChanged();
   void OnOutputAChanged();
@@ -132,9 +117,7 @@ class Timer1Page : public RecordPage<Timer1Settings> {
   int divider_ = 0;
   double pwmPeriod_ = 0;  // microseconds
 
-  int actionDepth_ = 0;
-  bool takingRecord_ = false;                    // SetSettings shows the record's values
-  std::optional<std::string> reportedTimeText_;  // in this action
+  bool takingRecord_ = false;  // SetSettings shows the record's values
 };
 
 }  // namespace megainit

@@ -11,6 +11,7 @@ namespace megainit {
 
 struct Timer1Settings {
   static constexpr std::size_t kSize = 120;
+  friend bool operator==(const Timer1Settings&, const Timer1Settings&) = default;
 
   // The defaults are what a fresh page holds.
   std::int32_t clockSource = 0;  // CS12:10
@@ -42,75 +43,16 @@ struct Timer1Settings {
   std::int32_t sliderBMinimum = 0;
   std::int32_t sliderBMaximum = 65535;
 
-  Bytes Pack() const {
-    return RecordWriter(kSize)
-        .I32(clockSource)
-        .I32(mode)
-        .I32(outputA)
-        .I32(outputB)
-        .I32(ices1)
-        .I32(icnc1)
-        .I32(ocie1a)
-        .I32(ocie1b)
-        .I32(ticie1)
-        .I32(toie1)
-        .I32(icr1l)
-        .I32(icr1h)
-        .I32(ocr1bl)
-        .I32(ocr1bh)
-        .I32(ocr1al)
-        .I32(ocr1ah)
-        .I32(tcnt1l)
-        .I32(tcnt1h)
-        .I32(foc1a)
-        .I32(foc1b)
-        .I32(unit)
-        .Zero(4)
-        .F64(timeValue)
-        .I32(sliderAPosition)
-        .I32(sliderBPosition)
-        .I32(sliderAMinimum)
-        .I32(sliderAMaximum)
-        .I32(sliderBMinimum)
-        .I32(sliderBMaximum)
-        .Take();
+  // The fields in file order: the one list that packing and unpacking walk.
+  static constexpr void Layout(auto& s, auto&& visit) {
+    visit(s.clockSource, s.mode, s.outputA, s.outputB, s.ices1, s.icnc1, s.ocie1a, s.ocie1b,
+          s.ticie1, s.toie1, s.icr1l, s.icr1h, s.ocr1bl, s.ocr1bh, s.ocr1al, s.ocr1ah, s.tcnt1l,
+          s.tcnt1h, s.foc1a, s.foc1b, s.unit, Reserved{4}, s.timeValue, s.sliderAPosition,
+          s.sliderBPosition, s.sliderAMinimum, s.sliderAMaximum, s.sliderBMinimum,
+          s.sliderBMaximum);
   }
-  static Timer1Settings Unpack(std::span<const std::uint8_t> bytes) {
-    RecordReader r(bytes);
-    Timer1Settings s;
-    s.clockSource = r.I32();
-    s.mode = r.I32();
-    s.outputA = r.I32();
-    s.outputB = r.I32();
-    s.ices1 = r.I32();
-    s.icnc1 = r.I32();
-    s.ocie1a = r.I32();
-    s.ocie1b = r.I32();
-    s.ticie1 = r.I32();
-    s.toie1 = r.I32();
-    s.icr1l = r.I32();
-    s.icr1h = r.I32();
-    s.ocr1bl = r.I32();
-    s.ocr1bh = r.I32();
-    s.ocr1al = r.I32();
-    s.ocr1ah = r.I32();
-    s.tcnt1l = r.I32();
-    s.tcnt1h = r.I32();
-    s.foc1a = r.I32();
-    s.foc1b = r.I32();
-    s.unit = r.I32();
-    r.Skip(4);
-    s.timeValue = r.F64();
-    s.sliderAPosition = r.I32();
-    s.sliderBPosition = r.I32();
-    s.sliderAMinimum = r.I32();
-    s.sliderAMaximum = r.I32();
-    s.sliderBMinimum = r.I32();
-    s.sliderBMaximum = r.I32();
-    return s;
-  }
-
-  friend bool operator==(const Timer1Settings&, const Timer1Settings&) = default;
+  Bytes Pack() const { return PackRecord(*this); }
+  static Timer1Settings Unpack(RecordView bytes) { return UnpackRecord<Timer1Settings>(bytes); }
 };
 
 }  // namespace megainit

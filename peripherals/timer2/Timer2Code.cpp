@@ -1,6 +1,7 @@
 #include "peripherals/timer2/Timer2Code.h"
 
 #include "core/Format.h"
+#include "core/InterruptStub.h"
 #include "peripherals/timer8/Timer8Control.h"
 
 namespace megainit {
@@ -29,18 +30,12 @@ CodeFragment GenerateTimer2Code(const Timer2Settings& s) {
       unsigned{r.timsk}, unsigned{r.tccr2});
   text += kPieceEnd;
   if (s.compareInt != 0) {
-    text +=
-        "//T2比较中断服务程序\r\n#pragma interrupt_handler timer2_comp_isr:5\r\n"
-        "void timer2_comp_isr(void)\r\n{\r\n //中断发生时刻在TCNT2=OCR2\r\n}\r\n";
-    text += kPieceEnd;
+    text += InterruptStub("T2比较中断服务程序", "timer2_comp_isr", 5,
+                          " //中断发生时刻在TCNT2=OCR2\r\n");
   }
   if (s.overflowInt != 0) {
-    text +=
-        "//T2溢出中断服务程序\r\n#pragma interrupt_handler timer2_ovf_isr:6\r\n"
-        "void timer2_ovf_isr(void)\r\n{\r\n";
-    text += OverflowStubLine("TCNT2", r.tccr2, r.tcnt2);
-    text += "}\r\n";
-    text += kPieceEnd;
+    text += InterruptStub("T2溢出中断服务程序", "timer2_ovf_isr", 6,
+                          OverflowStubLine("TCNT2", r.tccr2, r.tcnt2));
   }
   fragment.text = std::move(text);
   return fragment;

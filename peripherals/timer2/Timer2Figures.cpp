@@ -1,5 +1,7 @@
 #include "peripherals/timer2/Timer2Figures.h"
 
+#include "core/CrystalHz.h"
+
 #include "peripherals/timer8/TimeUnit.h"
 #include "peripherals/timer8/Timer8Figures.h"
 #include "peripherals/timer8/Timer8Page.h"
@@ -11,7 +13,8 @@ double ToscToHz(double v, int unit) {
 }
 
 int Timer2ClockHz(const Timer2Settings& s, double crystalMhz) {
-  return TruncateToHz(s.async != 0 ? ToscToHz(s.toscFrequency, s.toscUnit) : crystalMhz * 1000000);
+  if (s.async == 0) return CrystalHz(crystalMhz);
+  return TruncateToHz(ToscToHz(s.toscFrequency, s.toscUnit));
 }
 
 std::vector<PageFigure> Timer2Figures(const Timer2Settings& s, double crystalMhz,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/CrystalHz.h"
 #include "core/Format.h"
 #include "peripherals/timer2/Timer2Code.h"
 #include "peripherals/timer2/Timer2Figures.h"
@@ -84,7 +85,7 @@ std::string Timer2Page::CtcRangeText(const CtcRange& range) const {
 // While AS2 is set a crystal change alters no figure.
 void Timer2Page::OnCrystalChanged(double mhz) {
   Action action(*this);
-  crystal_ = TruncateToHz(mhz * 1000000);
+  crystal_ = CrystalHz(mhz);
   if (async_ == 0) {
     timerClock_ = crystal_;
     OnClockSourceChanged();

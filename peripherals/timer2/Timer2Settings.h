@@ -12,6 +12,7 @@ namespace megainit {
 
 struct Timer2Settings {
   static constexpr std::size_t kSize = 72;
+  friend bool operator==(const Timer2Settings&, const Timer2Settings&) = default;
 
   // The defaults are what a fresh page holds.
   std::int32_t clockSource = 0;   // CS22:20
@@ -29,48 +30,14 @@ struct Timer2Settings {
   double toscFrequency = 1.0;
   std::int32_t toscUnit = 2;  // Hz, KHz, MHz
 
-  Bytes Pack() const {
-    return RecordWriter(kSize)
-        .I32(clockSource)
-        .I32(outputAction)
-        .I32(mode)
-        .I32(tcnt)
-        .I32(ocr)
-        .I32(overflowInt)
-        .I32(compareInt)
-        .I32(async)
-        .I32(forceCompare)
-        .I32(unit)
-        .F64(timeValue)
-        .I32(sliderPosition)
-        .Zero(4)
-        .F64(toscFrequency)
-        .I32(toscUnit)
-        .Zero(4)
-        .Take();
+  // The fields in file order: the one list that packing and unpacking walk.
+  static constexpr void Layout(auto& s, auto&& visit) {
+    visit(s.clockSource, s.outputAction, s.mode, s.tcnt, s.ocr, s.overflowInt, s.compareInt,
+          s.async, s.forceCompare, s.unit, s.timeValue, s.sliderPosition, Reserved{4},
+          s.toscFrequency, s.toscUnit, Reserved{4});
   }
-  static Timer2Settings Unpack(std::span<const std::uint8_t> bytes) {
-    RecordReader r(bytes);
-    Timer2Settings s;
-    s.clockSource = r.I32();
-    s.outputAction = r.I32();
-    s.mode = r.I32();
-    s.tcnt = r.I32();
-    s.ocr = r.I32();
-    s.overflowInt = r.I32();
-    s.compareInt = r.I32();
-    s.async = r.I32();
-    s.forceCompare = r.I32();
-    s.unit = r.I32();
-    s.timeValue = r.F64();
-    s.sliderPosition = r.I32();
-    r.Skip(4);
-    s.toscFrequency = r.F64();
-    s.toscUnit = r.I32();
-    return s;
-  }
-
-  friend bool operator==(const Timer2Settings&, const Timer2Settings&) = default;
+  Bytes Pack() const { return PackRecord(*this); }
+  static Timer2Settings Unpack(RecordView bytes) { return UnpackRecord<Timer2Settings>(bytes); }
 };
 
 }  // namespace megainit

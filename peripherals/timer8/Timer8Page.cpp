@@ -58,19 +58,6 @@ Timer8Page::Timer8Page(Prompter& prompter, Timer8Layout layout)
   OnClick(kForceCheck, AsAction([this] { OnForceCompareClicked(); }));
 }
 
-Timer8Page::Action::Action(Timer8Page& page) : page_(page) {
-  if (page_.actionDepth_++ == 0) page_.reportedText_.clear();
-}
-
-// An edit's change handler also runs inside other handlers, when they write the edit;
-// only the outermost handler is the user's action.
-Dialog::Handler Timer8Page::AsAction(Handler handler) {
-  return [this, handler = std::move(handler)] {
-    Action action(*this);
-    handler();
-  };
-}
-
 // The dialog shows the page state before its first handler runs, so the time edit
 // holds a number from the start.
 void Timer8Page::Create() {
@@ -128,22 +115,6 @@ void Timer8Page::ShowRecordValues() {
 void Timer8Page::SelectRecordClock(int source) {
   bool item = source >= 0 && source < static_cast<int>(Get(kClockList).items.size());
   Select(kClockList, item ? source : 0);
-}
-
-bool Timer8Page::ReadEditNumber(int id, double& value) {
-  const std::string& text = Text(id);
-  double read = 0;
-  if (ParseEditNumber(text, read) && std::isfinite(read)) {
-    reportedText_.erase(id);
-    value = read;
-    return true;
-  }
-  auto reported = reportedText_.find(id);
-  if (reported == reportedText_.end() || reported->second != text) {
-    reportedText_[id] = text;
-    prompter().ShowMessage(kNotANumberText, kNotANumberCaption);
-  }
-  return false;
 }
 
 void Timer8Page::ShowRegister(int id, int value) {

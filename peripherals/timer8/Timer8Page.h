@@ -8,7 +8,6 @@
 
 #include <array>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/Page.h"
@@ -89,25 +88,6 @@ class Timer8Page : public Page {
   // shows that item, so that the page saves what it shows.
   void SelectRecordClock(int source);
   bool TakingRecord() const { return takingRecord_; }
-  // Reads a numeric edit. Text that is not a finite number is reported and the value
-  // stays; the same text is reported only once, however often the handlers of one
-  // action read it.
-  bool ReadEditNumber(int id, double& value);
-
-  // One user action or one call of the main window. Scopes nest; the outermost one
-  // begins a new action, in which a bad number text is reported afresh.
-  class Action {
-   public:
-    explicit Action(Timer8Page& page);
-    ~Action() { --page_.actionDepth_; }
-    Action(const Action&) = delete;
-    Action& operator=(const Action&) = delete;
-
-   private:
-    Timer8Page& page_;
-  };
-  // A control handler that runs as one user action.
-  Handler AsAction(Handler handler);
   void ShowRegister(int id, int value);
 
   // Clock sources whose frequency the page cannot know (an external pin).
@@ -179,8 +159,6 @@ class Timer8Page : public Page {
 
   Timer8Layout layout_;
   bool takingRecord_ = false;
-  std::unordered_map<int, std::string> reportedText_;  // by edit id, in this action
-  int actionDepth_ = 0;
 };
 
 }  // namespace megainit

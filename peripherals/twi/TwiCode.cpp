@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/Format.h"
+#include "core/InterruptStub.h"
 
 namespace megainit {
 namespace {
@@ -13,11 +14,7 @@ struct BusFunction {
   const char* text;
 };
 
-constexpr const char* kIsr =
-    "//TWI中断服务程序\r\n"
-    "#pragma interrupt_handler twi_isr:20\r\n"
-    "void twi_isr(void)\r\n"
-    "{\r\n"
+constexpr const char* kIsrBody =
     " switch(TWSR & 0xf8)\r\n"
     " {\r\n"
     "/*\r\n"
@@ -91,8 +88,7 @@ constexpr const char* kIsr =
     "  default:\r\n"
     "  break;\r\n"
     "  }\r\n"
-    "  //TWCR|=BIT(TWINT);//如果上面没有清0,这句千万不能少,要去掉注释\r\n"
-    "}\r\n";
+    "  //TWCR|=BIT(TWINT);//如果上面没有清0,这句千万不能少,要去掉注释\r\n";
 
 constexpr const char* kStop =
     "//停止通信,发送STOP信号\r\n"
@@ -236,8 +232,7 @@ CodeFragment GenerateTwiCode(const TwiSettings& s) {
   fragment.text += kPieceEnd;
   bool interrupt = s.twie != 0;
   if (interrupt) {
-    fragment.text += kIsr;
-    fragment.text += kPieceEnd;
+    fragment.text += InterruptStub("TWI中断服务程序", "twi_isr", 20, kIsrBody);
   }
   for (const BusFunction& f : interrupt ? kInterruptFamily : kPollingFamily) {
     fragment.declarations.emplace_back(f.declaration);

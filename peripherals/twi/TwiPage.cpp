@@ -40,15 +40,6 @@ TwiPage::TwiPage(Prompter& prompter) : RecordPage(prompter) {
   OnEditChange(kRateEdit, AsAction([this] { OnRateEdited(); }));
 }
 
-// An edit's change handler also runs inside other handlers, when they write the edit;
-// only the outermost handler is the user's action.
-Dialog::Handler TwiPage::AsAction(Handler handler) {
-  return [this, handler = std::move(handler)] {
-    Action action(*this);
-    handler();
-  };
-}
-
 // The dialog shows the page state when it is created, which runs the search once; the
 // crystal notification that follows fills in the figures.
 void TwiPage::Create() {
@@ -74,14 +65,8 @@ void TwiPage::ReadControls() {
   twen_ = IsChecked(kEnableCheck);
   twea_ = IsChecked(kAckCheck);
   twgce_ = IsChecked(kGeneralCallCheck);
-  double value = 0;
-  rateRead_ = ParseEditNumber(Text(kRateEdit), value) && std::isfinite(value);
-  if (rateRead_) {
-    rate_ = value;
-  } else if (!reported_) {
-    reported_ = true;
-    prompter().ShowMessage(kNotANumberText, kNotANumberCaption);
-  }
+  // The handlers of one action may read the edit more than once: the dialog complains once.
+  rateRead_ = ReadEditNumber(kRateEdit, rate_);
 }
 
 void TwiPage::ShowState() {

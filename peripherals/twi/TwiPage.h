@@ -38,22 +38,6 @@ class TwiPage : public RecordPage<TwiSettings> {
   CodeFragment GenerateCode(const Device& device) override;
 
  private:
-  // One user action or one call of the main window. The handlers of one action may
-  // read the rate edit more than once; a text that is not a number is reported once.
-  class Action {
-   public:
-    explicit Action(TwiPage& page) : page_(page) {
-      if (page_.actionDepth_++ == 0) page_.reported_ = false;
-    }
-    ~Action() { --page_.actionDepth_; }
-    Action(const Action&) = delete;
-    Action& operator=(const Action&) = delete;
-
-   private:
-    TwiPage& page_;
-  };
-  Handler AsAction(Handler handler);
-
   void ReadControls();
   void ShowState();
   void OnPrescalerChanged();
@@ -74,8 +58,6 @@ class TwiPage : public RecordPage<TwiSettings> {
   bool twie_ = false, twen_ = false, twea_ = false, twgce_ = false;
 
   bool rateRead_ = true;  // whether the last reading found a number in the rate edit
-  bool reported_ = false;
-  int actionDepth_ = 0;
 };
 
 }  // namespace megainit

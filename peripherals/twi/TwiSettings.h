@@ -22,32 +22,12 @@ struct TwiSettings {
   std::int32_t twen = 0;
   std::int32_t twie = 0;
 
-  Bytes Pack() const {
-    return RecordWriter(kSize)
-        .I32(prescaler)
-        .I32(twbr)
-        .F64(rate)
-        .I32(unit)
-        .I32(twar)
-        .I32(twea)
-        .I32(twen)
-        .I32(twie)
-        .Zero(4)
-        .Take();
+  // The fields in file order: the one list that packing and unpacking walk.
+  static constexpr void Layout(auto& s, auto&& visit) {
+    visit(s.prescaler, s.twbr, s.rate, s.unit, s.twar, s.twea, s.twen, s.twie, Reserved{4});
   }
-  static TwiSettings Unpack(std::span<const std::uint8_t> bytes) {
-    RecordReader r(bytes);
-    TwiSettings s;
-    s.prescaler = r.I32();
-    s.twbr = r.I32();
-    s.rate = r.F64();
-    s.unit = r.I32();
-    s.twar = r.I32();
-    s.twea = r.I32();
-    s.twen = r.I32();
-    s.twie = r.I32();
-    return s;
-  }
+  Bytes Pack() const { return PackRecord(*this); }
+  static TwiSettings Unpack(RecordView bytes) { return UnpackRecord<TwiSettings>(bytes); }
 
   // Bitwise on the rate, so that a record holding NaN still equals itself.
   friend bool operator==(const TwiSettings& a, const TwiSettings& b) {

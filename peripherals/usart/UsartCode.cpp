@@ -1,6 +1,7 @@
 #include "peripherals/usart/UsartCode.h"
 
 #include "core/Format.h"
+#include "core/InterruptStub.h"
 
 namespace megainit {
 namespace {
@@ -39,22 +40,13 @@ CodeFragment GenerateUsartCode(const UsartSettings& s, const Device& /*device*/)
       unsigned{r.ubrrh}, unsigned{r.ucsrb});
   text += kPieceEnd;
   if (s.rxcie != 0) {
-    text +=
-        "//串行接收结束中断服务程序\r\n#pragma interrupt_handler usart_rx_isr:14\r\n"
-        "void usart_rx_isr(void)\r\n{\r\n}\r\n";
-    text += kPieceEnd;
+    text += InterruptStub("串行接收结束中断服务程序", "usart_rx_isr", 14, "");
   }
   if (s.udrie != 0) {
-    text +=
-        "//数据寄存器为空中断服务程序\r\n#pragma interrupt_handler usart_udre_isr:15\r\n"
-        "void usart_udre_isr(void)\r\n{\r\n}\r\n";
-    text += kPieceEnd;
+    text += InterruptStub("数据寄存器为空中断服务程序", "usart_udre_isr", 15, "");
   }
   if (s.txcie != 0) {
-    text +=
-        "//串行发送结束中断服务程序\r\n#pragma interrupt_handler usart_tx_isr:16\r\n"
-        "void usart_tx_isr(void)\r\n{\r\n}\r\n";
-    text += kPieceEnd;
+    text += InterruptStub("串行发送结束中断服务程序", "usart_tx_isr", 16, "");
   }
   fragment.text = std::move(text);
   return fragment;

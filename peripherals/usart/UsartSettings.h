@@ -11,6 +11,7 @@ namespace megainit {
 
 struct UsartSettings {
   static constexpr std::size_t kSize = 56;
+  friend bool operator==(const UsartSettings&, const UsartSettings&) = default;
 
   // The defaults are what a fresh page holds before it knows the crystal.
   std::int32_t mode = 0;      // 0 asynchronous, 1 synchronous (UMSEL)
@@ -28,17 +29,13 @@ struct UsartSettings {
   std::int32_t u2x = 0;
   std::int32_t baud = 19200;  // the wanted rate in bit/s, as last accepted by the search
 
-  Bytes Pack() const {
-    return PackWords(std::array<std::int32_t, 14>{mode, parity, stopBits, charSize, polarity, ubrr,
-                                                  rxcie, txcie, udrie, rxen, txen, mpcm, u2x,
-                                                  baud});
+  // The fields in file order: the one list that packing and unpacking walk.
+  static constexpr void Layout(auto& s, auto&& visit) {
+    visit(s.mode, s.parity, s.stopBits, s.charSize, s.polarity, s.ubrr, s.rxcie, s.txcie, s.udrie,
+          s.rxen, s.txen, s.mpcm, s.u2x, s.baud);
   }
-  static UsartSettings Unpack(std::span<const std::uint8_t> bytes) {
-    auto w = UnpackWords<std::int32_t, 14>(bytes);
-    return {w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7], w[8], w[9], w[10], w[11], w[12], w[13]};
-  }
-
-  friend bool operator==(const UsartSettings&, const UsartSettings&) = default;
+  Bytes Pack() const { return PackRecord(*this); }
+  static UsartSettings Unpack(RecordView bytes) { return UnpackRecord<UsartSettings>(bytes); }
 };
 
 }  // namespace megainit

@@ -1,13 +1,10 @@
 #include "peripherals/watchdog/WatchdogCode.h"
 
 #include "core/Format.h"
+#include "core/InterruptStub.h"
 
 namespace megainit {
 namespace {
-
-constexpr const char* kReadyIsr =
-    "//E2PROM准备好中断函数\r\n#pragma interrupt_handler eeprom_ready_isr:18\r\n"
-    "void eeprom_ready_isr(void)\r\n{\r\n //EECR&=~BIT(EERIE);//关掉中断使能,需要时再开\r\n}\r\n";
 
 constexpr const char* kReadDeclaration = "uchar e2prom_read(uint addr);\r\n";
 constexpr const char* kRead =
@@ -62,7 +59,10 @@ CodeFragment GenerateWatchdogCode(const WatchdogSettings& s, const Device& devic
         Format(" WDTCR = 0x%02X;//使能看门狗\r\n}\r\n", unsigned{WatchdogControlValue(s)});
     fragment.text += kPieceEnd;
   }
-  if (s.readyIsr != 0) AddPiece(fragment, nullptr, kReadyIsr);
+  if (s.readyIsr != 0) {
+    fragment.text += InterruptStub("E2PROM准备好中断函数", "eeprom_ready_isr", 18,
+                                   " //EECR&=~BIT(EERIE);//关掉中断使能,需要时再开\r\n");
+  }
   if (s.read != 0 || s.reads != 0) AddPiece(fragment, kReadDeclaration, kRead);
   if (s.write != 0 || s.writes != 0) AddPiece(fragment, kWriteDeclaration, kWrite);
   if (s.reads != 0) AddPiece(fragment, kReadsDeclaration, kReads);

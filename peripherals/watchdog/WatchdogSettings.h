@@ -10,6 +10,7 @@ namespace megainit {
 
 struct WatchdogSettings {
   static constexpr std::size_t kSize = 28;
+  friend bool operator==(const WatchdogSettings&, const WatchdogSettings&) = default;
 
   // The defaults are what a fresh page holds.
   std::int32_t enable = 0;     // the watchdog is started by watchdog_init
@@ -20,31 +21,12 @@ struct WatchdogSettings {
   std::int32_t writes = 0;     // e2prom_writes
   std::int32_t readyIsr = 0;   // the EEPROM-ready interrupt stub
 
-  Bytes Pack() const {
-    return RecordWriter(kSize)
-        .I32(enable)
-        .I32(prescaler)
-        .I32(read)
-        .I32(write)
-        .I32(reads)
-        .I32(writes)
-        .I32(readyIsr)
-        .Take();
+  // The fields in file order: the one list that packing and unpacking walk.
+  static constexpr void Layout(auto& s, auto&& visit) {
+    visit(s.enable, s.prescaler, s.read, s.write, s.reads, s.writes, s.readyIsr);
   }
-  static WatchdogSettings Unpack(std::span<const std::uint8_t> bytes) {
-    RecordReader r(bytes);
-    WatchdogSettings s;
-    s.enable = r.I32();
-    s.prescaler = r.I32();
-    s.read = r.I32();
-    s.write = r.I32();
-    s.reads = r.I32();
-    s.writes = r.I32();
-    s.readyIsr = r.I32();
-    return s;
-  }
-
-  friend bool operator==(const WatchdogSettings&, const WatchdogSettings&) = default;
+  Bytes Pack() const { return PackRecord(*this); }
+  static WatchdogSettings Unpack(RecordView bytes) { return UnpackRecord<WatchdogSettings>(bytes); }
 };
 
 }  // namespace megainit

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "adc/AdcSimulator.h"
 #include "core/Format.h"
+#include "hardware/SimTrace.h"
 #include "peripherals/adc/AdcSettings.h"
 #include "support/AvrCompile.h"
 #include "support/TempDir.h"
@@ -41,7 +41,7 @@ class AdcSimulation : public testing::TestWithParam<Case> {};
 
 TEST_P(AdcSimulation, AdcCalcReturnsTheInputVoltage) {
   MEGAINIT_SKIP_WITHOUT_AVR_GCC();
-  if (!SimulatorAvailable()) GTEST_SKIP() << "built without simavr";
+  MEGAINIT_SKIP_WITHOUT_SIMAVR();
   const Case& c = GetParam();
   Workbench bench;
   bench.PickDevice(c.device);
@@ -60,17 +60,23 @@ TEST_P(AdcSimulation, AdcCalcReturnsTheInputVoltage) {
   TempDir dir;
   AvrCompileResult compiled = CompileWithAvrGcc(source, c.device, Dialect::kGcc, dir / "adc.elf");
   ASSERT_TRUE(compiled.ok) << compiled.output << "\n" << source;
-  AnalogBench analog;
-  analog.avccMv = 5000;
+  SimOptions analog;
+  analog.budget = analog.after = 20'000'000;
+  analog.vccMv = 5000;
   analog.arefMv = 3300;
-  if (c.channel < 8) analog.inputsMv[static_cast<std::size_t>(c.channel)] = c.inputMv;
-  std::string error;
-  std::optional<std::uint16_t> mv =
-      RunAndRead(dir / "adc.elf", c.device, analog, "measured", error);
-  ASSERT_TRUE(mv.has_value()) << error;
+  for (int channel = 0; channel < 8; ++channel) {
+    analog.adcMv.emplace_back(channel, channel == c.channel ? c.inputMv : 0);
+  }
+  analog.read = {"measured"};
+  SimTrace trace = RunSimulation(dir / "adc.elf", McuName(c.device), 8000000, analog);
+  ASSERT_TRUE(trace.ran) << trace.error;
+  ASSERT_FALSE(trace.crash) << "the program crashed";
+  ASSERT_TRUE(trace.asleep) << "the program never came to rest";
+  ASSERT_EQ(trace.variables.count("measured"), 1u) << "no variable measured";
+  int mv = trace.variables["measured"];
   // The conversion and adc_calc each truncate: up to two steps of reference / 1024.
   int tolerance = static_cast<int>(2 * s.voltage * 1000 / 1024) + 1;
-  EXPECT_LE(std::abs(static_cast<int>(*mv) - static_cast<int>(c.expectedMv)), tolerance) << *mv;
+  EXPECT_LE(std::abs(mv - static_cast<int>(c.expectedMv)), tolerance) << mv;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "peripherals/timer0/Timer0Page.h"
+#include "support/CliRun.h"
 #include "support/Workbench.h"
 
 namespace megainit::cli {
@@ -70,6 +71,54 @@ TEST(PageActionTest, AppliesAsTheUserWouldAndRefusesWhatTheWindowWouldNot) {
   EXPECT_FALSE(ApplyPageAction(bench.dialog, a, error));
   EXPECT_NE(error.find("disabled"), std::string::npos) << error;
   EXPECT_EQ(timer.Pos(T::kDutySlider), 127);
+}
+
+// undo and redo act as the window's keys on the steps of the --do actions before them;
+// with nothing to undo or redo they do nothing, and say nothing.
+TEST(PageActionTest, UndoAndRedoTakeBackAndRedoTheStepsBefore) {
+  auto show = [](std::vector<std::string> dos) {
+    std::vector<std::string> args{"show", "--use", "Timer1,Timer0"};
+    for (std::string& d : dos) args.insert(args.end(), {"--do", std::move(d)});
+    return test::RunCli(args);
+  };
+  const std::string none = show({}).out;
+  const std::string mode = show({"Timer1:select 1001 14"}).out;
+  const std::string modeAndClock = show({"Timer1:select 1001 14", "Timer0:select 1009 3"}).out;
+  ASSERT_NE(none, mode);
+  ASSERT_NE(mode, modeAndClock);
+  struct Case {
+    std::vector<std::string> dos;
+    const std::string& shows;
+  };
+  const Case cases[] = {
+      {{"Timer1:select 1001 14", "undo"}, none},
+      {{"Timer1:select 1001 14", "undo", "redo"}, mode},
+      {{"undo"}, none},
+      {{"redo", "undo", "undo"}, none},
+      {{"Timer1:select 1001 14", "Timer0:select 1009 3", "undo"}, mode},
+      {{"Timer1:select 1001 14", "Timer0:select 1009 3", "undo", "undo", "redo", "redo"},
+       modeAndClock},
+      {{"Timer1:select 1001 14", "undo", "Timer0:select 1009 3", "redo", "undo"}, none},
+  };
+  for (const Case& c : cases) {
+    test::CliRun run = show(c.dos);
+    std::string list;
+    for (const std::string& d : c.dos) list += d + "; ";
+    EXPECT_EQ(run.status, 0) << list << run.err;
+    EXPECT_EQ(run.err, "") << list;
+    EXPECT_EQ(run.out, c.shows) << list;
+  }
+}
+
+// Each --do is a step of its own, two typings into one edit among them.
+TEST(PageActionTest, EachTypingIsAStepOfItsOwn) {
+  auto show = [](std::vector<std::string> dos) {
+    std::vector<std::string> args{"show", "--use", "Timer0", "--page", "Timer0"};
+    for (std::string& d : dos) args.insert(args.end(), {"--do", std::move(d)});
+    return test::RunCli(args).out;
+  };
+  EXPECT_EQ(show({"Timer0:type 1049 25", "Timer0:type 1049 250", "undo"}),
+            show({"Timer0:type 1049 25"}));
 }
 
 }  // namespace

@@ -3,10 +3,35 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
 #include "support/RecordingPrompter.h"
 
 namespace megainit {
 namespace {
+
+// Controls are found by id whatever order and spread their ids come in; an id no control
+// has, or one added twice, is a programming error.
+TEST(DialogIdsTest, ControlsAreFoundByAnyId) {
+  test::RecordingPrompter prompter;
+  Dialog d{prompter};
+  const int ids[] = {1005, 1001, 1300, -7, 1002, 65535};
+  for (int id : ids) d.AddLabel(id, std::to_string(id));
+  for (int id : ids) {
+    ASSERT_TRUE(d.Has(id)) << id;
+    EXPECT_EQ(d.Get(id).id, id);
+    EXPECT_EQ(d.Text(id), std::to_string(id));
+  }
+  for (int id : {1000, 1003, 1299, 1301, -8, -6, 0, 65536, INT_MIN, INT_MAX}) {
+    EXPECT_FALSE(d.Has(id)) << id;
+    EXPECT_THROW(d.Get(id), std::logic_error) << id;
+  }
+  EXPECT_THROW(d.AddEdit(1300), std::logic_error);
+  EXPECT_EQ(d.Controls().size(), std::size(ids));
+}
 
 class DialogTest : public ::testing::Test {
  protected:
@@ -160,6 +185,41 @@ TEST_F(DialogTest, NumberThatIsNotANumberIsReportedAndTheOldValueStays) {
   ASSERT_EQ(prompter.entries.size(), 1u);
   EXPECT_EQ(prompter.entries[0].text, kNotANumberText);
   EXPECT_FALSE(prompter.entries[0].question);
+}
+
+// The handlers of one action may read an edit many times (an edit's change handler runs
+// inside the handler that writes it): each bad text of an edit is reported once an action.
+TEST_F(DialogTest, EditNumberIsReportedOncePerActionAndText) {
+  double value = 2.0;
+  int reads = 0;
+  d.OnEditChange(2, d.AsAction([&] {
+    for (int i = 0; i < 3; ++i) reads += d.ReadEditNumber(2, value) ? 1 : 0;
+  }));
+  d.OnClick(3, d.AsAction([&] { d.ReadEditNumber(2, value); }));
+  auto reports = [this] { return prompter.entries.size(); };
+  d.UserType(2, "x");
+  EXPECT_EQ(reports(), 1u);
+  EXPECT_EQ(value, 2.0);
+  d.UserClick(3);  // every user action reports afresh
+  EXPECT_EQ(reports(), 2u);
+  {
+    Dialog::Action outer(d);  // the handlers' scopes nest in it: one action
+    d.UserClick(3);
+    d.UserType(2, "y");  // another bad text is reported afresh
+    d.UserClick(3);
+    EXPECT_EQ(reports(), 4u);
+    d.UserType(2, "7");
+    EXPECT_EQ(value, 7.0);
+    EXPECT_EQ(reads, 3);
+    d.UserType(2, "y");  // after a good read the same bad text counts again
+    EXPECT_EQ(reports(), 5u);
+    d.SetText(5, "inf");  // parses, but is no finite number; each edit has its own text
+    EXPECT_FALSE(d.ReadEditNumber(5, value));
+    EXPECT_FALSE(d.ReadEditNumber(5, value));
+    EXPECT_EQ(reports(), 6u);
+    EXPECT_EQ(value, 7.0);
+  }
+  for (const auto& entry : prompter.entries) EXPECT_EQ(entry.text, kNotANumberText);
 }
 
 TEST_F(DialogTest, ListSelectionOutOfRangeClearsIt) {

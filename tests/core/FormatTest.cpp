@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace megainit {
 namespace {
@@ -13,6 +18,74 @@ TEST(FormatTest, PrintfFormatsAsStated) {
   EXPECT_EQ(Format("%.3f%%", 22.0703125), "22.070%");
   std::string longText(1000, 'x');
   EXPECT_EQ(Format("%s!", longText.c_str()), longText + "!");
+}
+
+// Format prints the common conversions itself: every one must read exactly as
+// snprintf's, ties, signs, zeros, infinities and padding included.
+template <class T>
+std::string Snprintf(const char* fmt, T value) {
+  char text[512];
+  int length = std::snprintf(text, sizeof text, fmt, value);
+  return std::string(text, static_cast<std::size_t>(length));
+}
+
+TEST(FormatTest, NumbersReadAsSnprintfPrintsThem) {
+  std::vector<double> doubles{0.0,
+                              -0.0,
+                              0.0625,
+                              0.0005,
+                              -0.0005,
+                              2.5,
+                              1.0005,
+                              22.0703125,
+                              1e-300,
+                              5e-324,
+                              1e300,
+                              -1e300,
+                              1e15,
+                              123456789012345.678,
+                              0.1 + 0.2,
+                              1.0 / 3.0,
+                              std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()};
+  std::mt19937_64 random(18);
+  std::uniform_real_distribution<double> exponent(-12.0, 15.0);
+  for (int i = 0; i < 2000; ++i) {
+    double magnitude = std::pow(10.0, exponent(random));
+    doubles.push_back(i % 2 == 0 ? magnitude : -magnitude);
+    // Halves of the last printed digit: the ties printf rounds to even.
+    doubles.push_back(static_cast<double>(random() % 100000) / 1024.0);
+  }
+  for (const char* fmt : {"%.3f", "%.2f", "%.1f", "%.0f", "%f", "%.15g", "%.6g", "%g", "%.0g",
+                          "%.3e", "%.64f", "x%.3f%%y"}) {
+    for (double value : doubles) {
+      ASSERT_EQ(Format(fmt, value), Snprintf(fmt, value)) << fmt << ' ' << value;
+    }
+  }
+  std::vector<int> ints{0,
+                        1,
+                        -1,
+                        9,
+                        10,
+                        255,
+                        256,
+                        -255,
+                        std::numeric_limits<int>::max(),
+                        std::numeric_limits<int>::min()};
+  for (const char* fmt : {"%d", "%u", "%x", "%X", "%02X", "%02x", "%5d", "%-5d|", "%05d", "%08X",
+                          "%c", "%3c|", "%-3c|"}) {
+    for (int value : ints) {
+      ASSERT_EQ(Format(fmt, value), Snprintf(fmt, value)) << fmt << ' ' << value;
+    }
+  }
+  for (const char* fmt : {"%s", "[%8s]", "[%-8s]", "%.2s", "%5.1s"}) {
+    for (const char* text : {"", "ab", "中文", "a long text, longer than any width"}) {
+      ASSERT_EQ(Format(fmt, text), Snprintf(fmt, text)) << fmt << ' ' << text;
+    }
+  }
+  EXPECT_EQ(Format("%.*s|%zu|%ld", 2, "abc", std::size_t{7}, -3L), "ab|7|-3");
+  EXPECT_EQ(Format("%d %s %.3f %c %02X", -4, "mid", 2.0005, 'z', 10), "-4 mid 2.001 z 0A");
 }
 
 TEST(FormatTest, EditNumbersPrintWithFifteenSignificantDigits) {

@@ -293,11 +293,14 @@ CaseResult RunCase(const PreparedCase& job, const Headers& headers,
   }
   WrittenRegisters written(trace, header);
   // An enabled watchdog restarts the chip: the main loop never resets it.
-  if ((!trace.restarts.empty() && !written.Bit("WDTCR", "WDE")) || trace.crash) {
-    result.findings.push_back({file, "firmware", "after the main loop", "the main loop running",
-                               !trace.restarts.empty()
-                                   ? "a restart at cycle " + std::to_string(trace.restarts[0])
-                                   : "a crash at cycle " + std::to_string(*trace.crash)});
+  bool restarted = !trace.restarts.empty() && !written.Bit("WDTCR", "WDE");
+  if (restarted || trace.crash || trace.asleep) {
+    std::string what =
+        restarted     ? "a restart at cycle " + std::to_string(trace.restarts[0])
+        : trace.crash ? "a crash at cycle " + std::to_string(*trace.crash)
+                      : "a sleep with interrupts off at cycle " + std::to_string(*trace.asleep);
+    result.findings.push_back(
+        {file, "firmware", "after the main loop", "the main loop running", what});
   }
   CompareRegisters(job, trace, file, result);
   CompareFigures(job, written, file, result);

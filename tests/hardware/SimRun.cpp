@@ -10,18 +10,21 @@
 //   int VECTOR pending|running 0|1 CYCLE   an interrupt flag raised or cleared, a handler
 //                                    entered or left (after the main loop)
 //   oc TIMER COMP LEVEL CYCLE        a compare output of a timer changed (after the main loop)
-//   restart CYCLE                    the program counter went back to 0 after the main loop
-//                                    (a watchdog, say); the run goes on, and the lines
-//                                    resume when the main loop is reached again
+//   restart CYCLE                    the program counter went back to 0 (a watchdog, an
+//                                    interrupt without a handler, say); the run goes on,
+//                                    and the lines resume when the main loop is reached again
 //   wdr CYCLE                        the firmware resets its watchdog
+//   sleep CYCLE                      the core sleeps with interrupts off: the run ends
 //   crash CYCLE                      the simulator stopped the core
+//   var NAME VALUE                   a 16-bit variable of the firmware at the end (--read)
 //   end CYCLE
 //
 // Addresses are data-space addresses in hex, values hex, cycles decimal. Each stream
 // (one register, one vector, one output) stops printing after --events lines.
 //
 // Usage: megainit_simrun FIRMWARE.elf --mcu atmega16 --hz 8000000 [--after CYCLES]
-//        [--budget CYCLES] [--events N] [--high D2]...
+//        [--budget CYCLES] [--events N] [--high D2]... [--vcc MV] [--aref MV]
+//        [--adc CHANNEL:MV]... [--read VARIABLE]...
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -34,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include <simavr/avr_adc.h>
 #include <simavr/avr_ioport.h>
 #include <simavr/avr_timer.h>
 #include <simavr/sim_avr.h>
@@ -53,6 +57,11 @@ struct Options {
   std::uint64_t budget = 20'000'000;
   unsigned events = 48;
   std::vector<std::string> high;  // pins driven high from outside, e.g. "D2"
+  // The analog supply, reference and inputs in millivolts (0: simavr's own).
+  std::uint32_t vccMv = 0;
+  std::uint32_t arefMv = 0;
+  std::vector<std::pair<int, std::uint32_t>> adcMv;  // channel, millivolts
+  std::vector<std::string> read;                     // variables printed at the end
 };
 
 FILE* out = nullptr;
@@ -238,6 +247,22 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     } else if (arg == "--high") {
       if (!value(text)) return false;
       options.high.push_back(text);
+    } else if (arg == "--vcc") {
+      if (!value(text)) return false;
+      options.vccMv = static_cast<std::uint32_t>(std::strtoul(text.c_str(), nullptr, 10));
+    } else if (arg == "--aref") {
+      if (!value(text)) return false;
+      options.arefMv = static_cast<std::uint32_t>(std::strtoul(text.c_str(), nullptr, 10));
+    } else if (arg == "--adc") {
+      char* rest = nullptr;
+      if (!value(text)) return false;
+      long channel = std::strtol(text.c_str(), &rest, 10);
+      if (*rest != ':' || channel < 0 || channel > 7) return false;
+      options.adcMv.emplace_back(static_cast<int>(channel),
+                                 static_cast<std::uint32_t>(std::strtoul(rest + 1, nullptr, 10)));
+    } else if (arg == "--read") {
+      if (!value(text)) return false;
+      options.read.push_back(text);
     } else if (options.firmware.empty() && arg.rfind("--", 0) != 0) {
       options.firmware = arg;
     } else {
@@ -264,6 +289,15 @@ Range FunctionStart(const elf_firmware_t& firmware, const char* name, std::uint3
   return {};
 }
 
+// A variable's data-space address, by its symbol (whose value carries 0x800000); 0 for
+// none.
+std::uint32_t VariableAddress(const elf_firmware_t& firmware, const std::string& name) {
+  for (std::uint32_t i = 0; i < firmware.symbolcount; ++i) {
+    if (name == firmware.symbol[i]->symbol) return firmware.symbol[i]->addr & 0xFFFF;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -271,7 +305,8 @@ int main(int argc, char** argv) {
   if (!ParseOptions(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: megainit_simrun FIRMWARE.elf --mcu NAME --hz HZ [--after CYCLES] "
-                 "[--budget CYCLES] [--events N] [--high PORTBIT]...\n");
+                 "[--budget CYCLES] [--events N] [--high PORTBIT]... [--vcc MV] [--aref MV] "
+                 "[--adc CHANNEL:MV]... [--read VARIABLE]...\n");
     return 2;
   }
   eventLimit = options.events;
@@ -335,6 +370,12 @@ int main(int argc, char** argv) {
     avr_irq_t* irq = avr_io_getirq(avr, AVR_IOCTL_IOPORT_GETIRQ(pin[0]), pin[1] - '0');
     if (irq != nullptr) avr_raise_irq(irq, 1);
   }
+  if (options.vccMv != 0) avr->vcc = avr->avcc = options.vccMv;
+  if (options.arefMv != 0) avr->aref = options.arefMv;
+  for (const auto& [channel, mv] : options.adcMv) {
+    avr_irq_t* irq = avr_io_getirq(avr, AVR_IOCTL_ADC_GETIRQ, ADC_IRQ_ADC0 + channel);
+    if (irq != nullptr) avr_raise_irq(irq, mv);
+  }
 
   bool initEntered = initRange.end == 0;  // without the symbol, main's loop is enough
   bool reachedOnce = false;
@@ -348,12 +389,22 @@ int main(int argc, char** argv) {
     if (FlashWord(avr->pc) == 0x95A8 && Admit("wdr")) {
       std::fprintf(out, "wdr %llu\n", static_cast<unsigned long long>(avr->cycle));
     }
+    std::uint32_t last = avr->pc;
     int state = avr_run(avr);
     if (state == cpu_Done || state == cpu_Crashed) {
-      std::fprintf(out, "crash %llu\n", static_cast<unsigned long long>(avr->cycle));
+      std::fprintf(out, "%s %llu\n", state == cpu_Done ? "sleep" : "crash",
+                   static_cast<unsigned long long>(avr->cycle));
       break;
     }
     std::uint32_t pc = avr->pc;
+    if (pc == 0 && last != 0) {
+      if (Admit("restart")) {
+        std::fprintf(out, "restart %llu\n", static_cast<unsigned long long>(avr->cycle));
+      }
+      inMainLoop = false;
+      initEntered = initRange.end == 0;
+      continue;
+    }
     if (!inMainLoop) {
       if (initRange.Holds(pc)) initEntered = true;
       bool nop = avr->flash[pc] == 0 && avr->flash[pc + 1] == 0;
@@ -367,15 +418,14 @@ int main(int argc, char** argv) {
         }
         reachedOnce = true;
       }
-    } else if (pc == 0) {
-      if (Admit("restart")) {
-        std::fprintf(out, "restart %llu\n", static_cast<unsigned long long>(avr->cycle));
-      }
-      inMainLoop = false;
-      initEntered = initRange.end == 0;
     }
   }
   TakeAll();
+  for (const std::string& name : options.read) {
+    std::uint32_t addr = VariableAddress(firmware, name);
+    if (addr == 0 || addr + 1 > avr->ramend) continue;
+    std::fprintf(out, "var %s %u\n", name.c_str(), avr->data[addr] | (avr->data[addr + 1] << 8));
+  }
   std::fprintf(out, "end %llu\n", static_cast<unsigned long long>(avr->cycle));
   std::fclose(out);
   avr_terminate(avr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <sstream>
+#include <string_view>
 
 namespace megainit::test {
 
@@ -128,10 +129,15 @@ SimTrace ParseSimTrace(const std::string& text) {
       std::uint64_t cycle;
       ok = static_cast<bool>(in >> cycle);
       trace.watchdogResets.push_back(cycle);
-    } else if (kind == "crash") {
+    } else if (kind == "crash" || kind == "sleep") {
       std::uint64_t cycle;
       ok = static_cast<bool>(in >> cycle);
-      trace.crash = cycle;
+      (kind == "crash" ? trace.crash : trace.asleep) = cycle;
+    } else if (kind == "var") {
+      std::string name;
+      unsigned value;
+      ok = static_cast<bool>(in >> name >> value);
+      trace.variables[name] = static_cast<std::uint16_t>(value);
     } else if (kind == "end") {
       ok = static_cast<bool>(in >> trace.end);
       ended = true;
@@ -148,6 +154,10 @@ SimTrace ParseSimTrace(const std::string& text) {
   return trace;
 }
 
+bool SimulatorAvailable() {
+  return !std::string_view(MEGAINIT_SIMRUN_PATH).empty();
+}
+
 SimTrace RunSimulation(const std::filesystem::path& elf, const std::string& mcu, std::uint32_t hz,
                        const SimOptions& options) {
   std::string command = std::string(MEGAINIT_SIMRUN_PATH) + " '" + elf.string() + "' --mcu " + mcu +
@@ -155,6 +165,12 @@ SimTrace RunSimulation(const std::filesystem::path& elf, const std::string& mcu,
                         std::to_string(options.after) + " --budget " +
                         std::to_string(options.budget);
   for (const std::string& pin : options.highPins) command += " --high " + pin;
+  if (options.vccMv != 0) command += " --vcc " + std::to_string(options.vccMv);
+  if (options.arefMv != 0) command += " --aref " + std::to_string(options.arefMv);
+  for (const auto& [channel, mv] : options.adcMv) {
+    command += " --adc " + std::to_string(channel) + ":" + std::to_string(mv);
+  }
+  for (const std::string& name : options.read) command += " --read " + name;
   command += " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   SimTrace trace;

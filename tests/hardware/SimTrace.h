@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace megainit::test {
@@ -43,14 +44,16 @@ struct SimTrace {
   bool ran = false;  // the harness ran and its output was read
   std::string error;
   std::optional<std::uint64_t> mainLoop;  // the first time it was reached
-  std::vector<std::uint64_t> restarts;    // each time the chip started over after it
+  std::vector<std::uint64_t> restarts;    // each time the chip started over
   std::optional<std::uint64_t> crash;
+  std::optional<std::uint64_t> asleep;  // the core slept with interrupts off: the run ended
   std::uint64_t end = 0;
   std::map<std::uint16_t, LastWrite> registers;  // before the main loop
   std::vector<Write> writes;                     // after it
   std::vector<Interrupt> interrupts;
   std::vector<Output> outputs;
-  std::vector<std::uint64_t> watchdogResets;  // WDR instructions the firmware ran
+  std::vector<std::uint64_t> watchdogResets;       // WDR instructions the firmware ran
+  std::map<std::string, std::uint16_t> variables;  // those SimOptions::read names, at the end
 
   // Cycles at which a vector's flag was raised, after the main loop.
   std::vector<std::uint64_t> Raised(int vector) const;
@@ -72,7 +75,21 @@ struct SimOptions {
   std::uint64_t after = 0;  // cycles to run on past the main loop
   std::uint64_t budget = 60'000'000;
   std::vector<std::string> highPins;  // e.g. "D2": driven high from outside
+  // The analog supply, reference and inputs in millivolts (0: simavr's own).
+  std::uint32_t vccMv = 0;
+  std::uint32_t arefMv = 0;
+  std::vector<std::pair<int, std::uint32_t>> adcMv;  // channel, millivolts
+  std::vector<std::string> read;                     // 16-bit variables to read at the end
 };
+
+// Whether the harness was built (it needs simavr, libsimavr-dev).
+bool SimulatorAvailable();
+
+// At the top of a test that simulates: without the harness the test is skipped.
+#define MEGAINIT_SKIP_WITHOUT_SIMAVR()                                                  \
+  do {                                                                                  \
+    if (!::megainit::test::SimulatorAvailable()) GTEST_SKIP() << "simavr not built in"; \
+  } while (false)
 
 // Runs megainit_simrun on a firmware.
 SimTrace RunSimulation(const std::filesystem::path& elf, const std::string& mcu, std::uint32_t hz,

@@ -13,12 +13,6 @@
 namespace megainit::test {
 namespace {
 
-std::string Mcu(const std::string& device) {
-  if (device == "M8") return "atmega8";
-  if (device == "M16") return "atmega16";
-  return "atmega32";
-}
-
 std::string RunCapturing(const std::string& command, int& status) {
   std::string output;
   FILE* pipe = popen((command + " 2>&1").c_str(), "r");
@@ -34,6 +28,12 @@ std::string RunCapturing(const std::string& command, int& status) {
 }
 
 }  // namespace
+
+std::string McuName(const std::string& device) {
+  if (device == "M8") return "atmega8";
+  if (device == "M16") return "atmega16";
+  return "atmega32";
+}
 
 bool AvrGccAvailable() {
   static const bool available = std::system("avr-gcc --version >/dev/null 2>&1") == 0;
@@ -62,7 +62,7 @@ AvrCompileResult CompileOne(const std::string& source, const std::string& device
   } else if (dialect == Dialect::kGcc) {
     flags += " -Wno-cpp";  // <avr/signal.h> announces itself obsolete with #warning
   }
-  result.command = "avr-gcc -mmcu=" + Mcu(device) + " " + flags + " " + file.string() + " -o " +
+  result.command = "avr-gcc -mmcu=" + McuName(device) + " " + flags + " " + file.string() + " -o " +
                    (elf.empty() ? dir / "main.elf" : elf).string();
   int status = 0;
   result.output = RunCapturing(result.command, status);

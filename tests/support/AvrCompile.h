@@ -19,6 +19,9 @@ struct AvrCompileResult {
   std::string output;  // everything the compiler printed
 };
 
+// The part name of a device ("M8": "atmega8"), for avr-gcc and simavr.
+std::string McuName(const std::string& device);
+
 // Whether avr-gcc is on PATH (scripts/test installs it).
 bool AvrGccAvailable();
 

@@ -27,7 +27,7 @@ std::string RandomNumberText(Rng& rng) {
   }
 }
 
-void RandomUserAction(Dialog& page, Rng& rng, const TypedText& typed, bool keyByKey) {
+UserAction PickUserAction(const Dialog& page, Rng& rng, const TypedText& typed, bool keyByKey) {
   std::vector<int> usable;
   for (const Control& c : page.Controls()) {
     if (!c.enabled) continue;
@@ -38,46 +38,74 @@ void RandomUserAction(Dialog& page, Rng& rng, const TypedText& typed, bool keyBy
     if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::Slider) weight = 1;
     usable.insert(usable.end(), weight, c.id);
   }
-  if (usable.empty()) return;
-  int target = usable[rng() % usable.size()];
-  const Control& c = page.Get(target);
+  UserAction action;
+  if (usable.empty()) return action;
+  action.id = usable[rng() % usable.size()];
+  const Control& c = page.Get(action.id);
   switch (c.kind) {
     case ControlKind::ListBox:
       // A combo box is typed into as often as picked from.
       if (c.editable && (c.items.empty() || rng() % 2 == 0)) {
-        std::optional<std::string> text = typed ? typed(page, target, rng) : std::nullopt;
-        page.UserType(target, text ? *text : RandomNumberText(rng));
+        std::optional<std::string> text = typed ? typed(page, action.id, rng) : std::nullopt;
+        action.kind = UserAction::Kind::kType;
+        action.texts = {text ? *text : RandomNumberText(rng)};
       } else {
-        page.UserSelect(target, static_cast<int>(rng() % c.items.size()));
+        action.kind = UserAction::Kind::kSelect;
+        action.number = static_cast<int>(rng() % c.items.size());
       }
       break;
     case ControlKind::CheckBox:
-      page.UserClick(target);
+      action.kind = UserAction::Kind::kClick;
       break;
     case ControlKind::Slider: {
       // The ends of the range are where figures break first.
       int span = c.maximum - c.minimum + 1;
-      int position = span <= 0 || rng() % 5 == 0
-                         ? (rng() % 2 ? c.minimum : c.maximum)
-                         : c.minimum + static_cast<int>(rng() % static_cast<unsigned>(span));
-      page.UserSlide(target, position);
+      action.kind = UserAction::Kind::kSlide;
+      action.number = span <= 0 || rng() % 5 == 0
+                          ? (rng() % 2 ? c.minimum : c.maximum)
+                          : c.minimum + static_cast<int>(rng() % static_cast<unsigned>(span));
       break;
     }
     case ControlKind::Edit: {
-      std::optional<std::string> text = typed ? typed(page, target, rng) : std::nullopt;
+      std::optional<std::string> text = typed ? typed(page, action.id, rng) : std::nullopt;
       std::string whole = text ? *text : RandomNumberText(rng);
+      action.kind = UserAction::Kind::kType;
       if (keyByKey && rng() % 3 == 0) {
         // Select all, then one key at a time.
-        for (std::size_t n = 1; n <= whole.size(); ++n) page.UserType(target, whole.substr(0, n));
-        if (whole.empty()) page.UserType(target, "");
+        for (std::size_t n = 1; n <= whole.size(); ++n) action.texts.push_back(whole.substr(0, n));
+        if (whole.empty()) action.texts.push_back("");
       } else {
-        page.UserType(target, whole);
+        action.texts = {whole};
       }
       break;
     }
     case ControlKind::Label:
       break;
   }
+  return action;
+}
+
+void ApplyUserAction(Dialog& page, const UserAction& action) {
+  switch (action.kind) {
+    case UserAction::Kind::kSelect:
+      page.UserSelect(action.id, action.number);
+      break;
+    case UserAction::Kind::kClick:
+      page.UserClick(action.id);
+      break;
+    case UserAction::Kind::kType:
+      for (const std::string& text : action.texts) page.UserType(action.id, text);
+      break;
+    case UserAction::Kind::kSlide:
+      page.UserSlide(action.id, action.number);
+      break;
+    case UserAction::Kind::kNone:
+      break;
+  }
+}
+
+void RandomUserAction(Dialog& page, Rng& rng, const TypedText& typed, bool keyByKey) {
+  ApplyUserAction(page, PickUserAction(page, rng, typed, keyByKey));
 }
 
 }  // namespace megainit::test

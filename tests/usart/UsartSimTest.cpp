@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "hardware/SimTrace.h"
 #include "peripherals/usart/UsartPage.h"
 #include "support/AvrCompile.h"
-#include "support/AvrSim.h"
 #include "support/TempDir.h"
 #include "support/Workbench.h"
 
@@ -25,20 +25,23 @@ std::string SourceWithDataRegisterEmptyInterrupt(const std::string& device) {
   return bench.Generate();
 }
 
-AvrSimRun Simulated(const std::string& source, const std::string& device) {
+// 5 ms at 8 MHz.
+SimTrace Simulated(const std::string& source, const std::string& device) {
   TempDir dir;
   AvrCompileResult compiled = CompileWithAvrGcc(source, device, Dialect::kGcc, dir / "u.elf");
   EXPECT_TRUE(compiled.ok) << compiled.output;
-  return RunInSimavr(dir / "u.elf", device, 8000000, 0.005);
+  SimOptions options;
+  options.budget = options.after = 40000;
+  return RunSimulation(dir / "u.elf", McuName(device), 8000000, options);
 }
 
 TEST(UsartSim, DataRegisterEmptyInterruptRunsItsHandler) {
   MEGAINIT_SKIP_WITHOUT_AVR_GCC();
   MEGAINIT_SKIP_WITHOUT_SIMAVR();
   for (const char* device : {"M8", "M16", "M32"}) {
-    AvrSimRun run = Simulated(SourceWithDataRegisterEmptyInterrupt(device), device);
-    ASSERT_TRUE(run.loaded) << device;
-    EXPECT_EQ(run.resets, 0) << device;
+    SimTrace trace = Simulated(SourceWithDataRegisterEmptyInterrupt(device), device);
+    ASSERT_TRUE(trace.ran) << device << ": " << trace.error;
+    EXPECT_EQ(trace.restarts.size(), 0u) << device;
   }
 }
 
@@ -50,9 +53,9 @@ TEST(UsartSim, UnattachedHandlerRestartsTheChip) {
   std::size_t head = source.find("SIGNAL(SIG_UART_DATA)");
   ASSERT_NE(head, std::string::npos);
   source.replace(head, 21, "void usart_udre_unattached(void)");
-  AvrSimRun run = Simulated(source, "M8");
-  ASSERT_TRUE(run.loaded);
-  EXPECT_GE(run.resets, 1);
+  SimTrace trace = Simulated(source, "M8");
+  ASSERT_TRUE(trace.ran) << trace.error;
+  EXPECT_GE(trace.restarts.size(), 1u);
 }
 
 }  // namespace

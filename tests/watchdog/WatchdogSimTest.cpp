@@ -4,11 +4,12 @@
 // WDP bits, which those chips' data sheets do not; they are not run here.)
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
+#include "hardware/SimTrace.h"
 #include "peripherals/watchdog/WatchdogPage.h"
 #include "support/AvrCompile.h"
-#include "support/AvrSim.h"
 #include "support/TempDir.h"
 #include "support/Workbench.h"
 
@@ -34,11 +35,15 @@ TEST(WatchdogSim, M8RestartsAtTheChosenTimeOut) {
     AvrCompileResult compiled =
         CompileWithAvrGcc(bench.Generate(), "M8", Dialect::kGcc, dir / "wd.elf");
     ASSERT_TRUE(compiled.ok) << compiled.output;
-    AvrSimRun run = RunInSimavr(dir / "wd.elf", "M8", 1000000, 1.2 * c.timeOut);
-    ASSERT_TRUE(run.loaded);
+    constexpr std::uint32_t kHz = 1000000;
+    SimOptions options;
+    options.budget = static_cast<std::uint64_t>(1.2 * c.timeOut * kHz);
+    options.after = options.budget;
+    SimTrace trace = RunSimulation(dir / "wd.elf", McuName("M8"), kHz, options);
+    ASSERT_TRUE(trace.ran) << trace.error;
     SCOPED_TRACE(page.SelectedText(WatchdogPage::kPrescalerList));
-    EXPECT_GE(run.resets, 1);
-    EXPECT_NEAR(run.firstReset, c.timeOut, 0.05 * c.timeOut);
+    ASSERT_GE(trace.restarts.size(), 1u);
+    EXPECT_NEAR(static_cast<double>(trace.restarts[0]) / kHz, c.timeOut, 0.05 * c.timeOut);
   }
 }
 

@@ -1,0 +1,18 @@
+#include "core/InterruptStub.h"
+
+#include "core/CodeFragment.h"
+
+namespace megainit {
+
+std::string InterruptStub(std::string_view comment, std::string_view name, int vector,
+                          std::string_view body) {
+  std::string text;
+  if (!comment.empty()) text.append("//").append(comment).append("\r\n");
+  text.append("#pragma interrupt_handler ").append(name).append(":");
+  text.append(std::to_string(vector)).append("\r\n");
+  text.append("void ").append(name).append("(void)\r\n{\r\n");
+  text.append(body).append("}\r\n").append(kPieceEnd);
+  return text;
+}
+
+}  // namespace megainit
