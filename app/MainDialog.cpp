@@ -91,7 +91,7 @@ void MainDialog::BuildAllPages() {
 Page& MainDialog::BuildPage(PageId id) {
   const PageRow& row = RowOf(id);
   std::size_t at = static_cast<std::size_t>(id);
-  owned_[at] = row.factory(prompter());
+  owned_[at] = row.page.make(prompter());
   Page& built = *owned_[at];
   pages_[at] = &built;
   if (pagesCreated_) {
