@@ -222,6 +222,22 @@ void MainDialog::HidePageTab(PageId id) {
   code_->SetCodeText("");
 }
 
+bool MainDialog::SelectPageTab(PageId id) {
+  const std::string title = TitleOf(id);
+  for (const PageTab::Entry& e : tab_.Entries()) {
+    if (e.title == title && e.shown) {
+      tab_.SelectTab(tab_.ShowPage(title));
+      return true;
+    }
+  }
+  return false;
+}
+
+void MainDialog::ShowPinout() {
+  pin_->UserShowPinout(true);
+  if (!SelectPageTab(PageId::kPin)) ShowPageTab(PageId::kPin);
+}
+
 void MainDialog::OnTabClosed(int checkId) {
   if (loading_) return;
   tab_.HidePage(TitleOf(PageId::kCode));
