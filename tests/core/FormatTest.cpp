@@ -43,6 +43,14 @@ TEST(FormatTest, NumbersReadAsSnprintfPrintsThem) {
                               1e300,
                               -1e300,
                               1e15,
+                              1e15 - 1,
+                              -999999.0,
+                              999999.0,
+                              1e6,
+                              9.0,
+                              10.0,
+                              1e16,
+                              1e17,
                               123456789012345.678,
                               0.1 + 0.2,
                               1.0 / 3.0,
@@ -56,9 +64,11 @@ TEST(FormatTest, NumbersReadAsSnprintfPrintsThem) {
     doubles.push_back(i % 2 == 0 ? magnitude : -magnitude);
     // Halves of the last printed digit: the ties printf rounds to even.
     doubles.push_back(static_cast<double>(random() % 100000) / 1024.0);
+    // Whole numbers, which %g prints as their digits up to its precision.
+    doubles.push_back(std::round(i % 2 == 0 ? magnitude : -magnitude));
   }
   for (const char* fmt : {"%.3f", "%.2f", "%.1f", "%.0f", "%f", "%.15g", "%.6g", "%g", "%.0g",
-                          "%.3e", "%.64f", "x%.3f%%y"}) {
+                          "%.1g", "%.17g", "%.18g", "%.3e", "%.64f", "x%.3f%%y"}) {
     for (double value : doubles) {
       ASSERT_EQ(Format(fmt, value), Snprintf(fmt, value)) << fmt << ' ' << value;
     }
