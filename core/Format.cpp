@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -67,8 +68,24 @@ std::size_t DecimalNumberLength(std::string_view text) {
   return i;
 }
 
+// A whole number of up to 15 digits is exact as a double: read as an integer it needs
+// none of the decimal-to-binary rounding from_chars does, and the edits hold mostly such.
+bool ReadSmallWhole(std::string_view number, double& value) {
+  bool negative = !number.empty() && number.front() == '-';
+  std::string_view digits = number.substr(negative ? 1 : 0);
+  if (digits.empty() || digits.size() > 15 || !std::all_of(digits.begin(), digits.end(), IsDigit)) {
+    return false;
+  }
+  std::int64_t whole = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), whole);
+  double magnitude = static_cast<double>(whole);
+  value = negative ? -magnitude : magnitude;  // "-0" reads as -0.0, as from_chars has it
+  return true;
+}
+
 double ToDouble(std::string_view number) {
   if (!number.empty() && number.front() == '+') number.remove_prefix(1);
+  if (double whole = 0.0; ReadSmallWhole(number, whole)) return whole;
   double value = 0.0;
   auto result = std::from_chars(number.data(), number.data() + number.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
@@ -267,6 +284,12 @@ std::string Format(const char* fmt, ...) {
 
 std::string FormatEditNumber(double value) {
   return Format("%.15g", value);
+}
+
+std::string RegisterByteText(int value) {
+  static constexpr char kHexDigits[] = "0123456789ABCDEF";
+  unsigned byte = static_cast<unsigned>(value) & 0xFFu;
+  return std::string{' ', '0', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0xFu]};
 }
 
 bool ParseEditNumber(std::string_view text, double& value) {
