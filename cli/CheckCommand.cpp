@@ -31,7 +31,8 @@ CLI::App& CheckCommand::Register(CLI::App& app) {
 
 int CheckCommand::Run(std::ostream& out, std::ostream& err) {
   StreamPrompter prompter(err);
-  MainDialog dialog(prompter);
+  CommandWindow window(prompter);
+  MainDialog& dialog = *window;
   std::vector<PageId> damaged;
   if (int status = Prepare(dialog, err, &damaged)) return status;
   int status = PrintFindings(dialog, damaged, format_, out);

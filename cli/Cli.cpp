@@ -94,6 +94,7 @@ int Run(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream
 }
 
 int RunOnStandardStreams(int argc, char** argv) {
+  CommandWindow::LeaveToProcessExit();
   DescriptorBuffer buffer(STDOUT_FILENO);
   std::ostream out(&buffer);
   return Run(argc, argv, std::cin, out, std::cerr);

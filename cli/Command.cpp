@@ -8,6 +8,13 @@
 #include "platform/SystemError.h"
 
 namespace megainit::cli {
+namespace {
+
+// A pointer that outlives main keeps a window left to the exit reachable, so leak
+// checkers pass it; volatile, so that the optimiser keeps a store nothing reads.
+MainDialog* volatile leftToExit = nullptr;
+
+}  // namespace
 
 void ConfigurationCommand::AddSettingsArgument(CLI::App& command) {
   command.add_option("settings", settings_, "settings file (.avr) to load first")
@@ -22,6 +29,11 @@ int ConfigurationCommand::Prepare(MainDialog& dialog, std::ostream& err,
     return 1;
   }
   return config_.Apply(dialog, err) ? 0 : 2;
+}
+
+CommandWindow::~CommandWindow() {
+  if (!leaveToExit_) return;
+  leftToExit = dialog_.release();
 }
 
 bool Flushed(std::ostream& out, std::ostream& err) {

@@ -2,6 +2,7 @@
 // does its work once the command line chose it. cli/Cli.cpp dispatches to them.
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -37,6 +38,28 @@ class ConfigurationCommand : public Command {
 
   std::string settings_;
   ConfigOptions config_;
+};
+
+// The window a command works in. When the command is the whole process (set by
+// RunOnStandardStreams), the process ends right after it, and the system takes the
+// memory back at once where destroying every page and control would cost a tenth of
+// the run; the window is then left, reachable, to the exit. Elsewhere (tests, fuzzers,
+// several commands in one process) it is destroyed as usual.
+class CommandWindow {
+ public:
+  explicit CommandWindow(Prompter& prompter) : dialog_(std::make_unique<MainDialog>(prompter)) {}
+  ~CommandWindow();
+  CommandWindow(const CommandWindow&) = delete;
+  CommandWindow& operator=(const CommandWindow&) = delete;
+  MainDialog& operator*() { return *dialog_; }
+  MainDialog* operator->() { return dialog_.get(); }
+
+  // Called once the process is known to end when the command returns.
+  static void LeaveToProcessExit() { leaveToExit_ = true; }
+
+ private:
+  static inline bool leaveToExit_ = false;
+  std::unique_ptr<MainDialog> dialog_;
 };
 
 // Flushes standard output; when that or an earlier write failed, says so with the

@@ -73,7 +73,8 @@ int GenerateCommand::Run(std::ostream& out, std::ostream& err) {
     return 2;
   }
   StreamPrompter prompter(err);
-  MainDialog dialog(prompter);
+  CommandWindow window(prompter);
+  MainDialog& dialog = *window;
   if (int status = Prepare(dialog, err)) return status;
   dialog.SetSourceOptions({config_.IsrDialect(), output_.keepUserCode});
   dialog.GenerateSource();

@@ -42,7 +42,8 @@ int SaveCommand::Run(std::ostream& /*out*/, std::ostream& err) {
   // even be looked at is loaded, so the reason is reported.
   if (source.empty() && !defaults_ && (std::filesystem::exists(file_, ec) || ec)) source = file_;
   StreamPrompter prompter(err);
-  MainDialog dialog(prompter);
+  CommandWindow window(prompter);
+  MainDialog& dialog = *window;
   dialog.Initialize();
   if (!source.empty()) {
     LoadOutcome loaded = LoadSettingsFile(dialog, source, err);

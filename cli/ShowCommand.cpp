@@ -97,7 +97,8 @@ CLI::App& ShowCommand::Register(CLI::App& app) {
 
 int ShowCommand::Run(std::ostream& out, std::ostream& err) {
   StreamPrompter prompter(err);
-  MainDialog dialog(prompter);
+  CommandWindow window(prompter);
+  MainDialog& dialog = *window;
   if (int status = Prepare(dialog, err)) return status;
   std::vector<ShownPage> pages;
   if (!title_.empty()) {

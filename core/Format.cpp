@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -67,8 +68,24 @@ std::size_t DecimalNumberLength(std::string_view text) {
   return i;
 }
 
+// A whole number of up to 15 digits is exact as a double: read as an integer it needs
+// none of the decimal-to-binary rounding from_chars does, and the edits hold mostly such.
+bool ReadSmallWhole(std::string_view number, double& value) {
+  bool negative = !number.empty() && number.front() == '-';
+  std::string_view digits = number.substr(negative ? 1 : 0);
+  if (digits.empty() || digits.size() > 15 || !std::all_of(digits.begin(), digits.end(), IsDigit)) {
+    return false;
+  }
+  std::int64_t whole = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), whole);
+  double magnitude = static_cast<double>(whole);
+  value = negative ? -magnitude : magnitude;  // "-0" reads as -0.0, as from_chars has it
+  return true;
+}
+
 double ToDouble(std::string_view number) {
   if (!number.empty() && number.front() == '+') number.remove_prefix(1);
+  if (double whole = 0.0; ReadSmallWhole(number, whole)) return whole;
   double value = 0.0;
   auto result = std::from_chars(number.data(), number.data() + number.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
@@ -164,6 +181,16 @@ void AppendPadded(std::string& out, std::string_view text, const Spec& spec) {
   }
 }
 
+// True for a whole number that %g with this precision prints as its digits alone:
+// fewer digits than the precision (6 when none is given, 0 counting as 1).
+bool IsSmallWhole(double value, int precision) {
+  static constexpr double kPowersOfTen[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                            1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+  int digits = precision < 0 ? 6 : precision == 0 ? 1 : precision;
+  if (digits >= static_cast<int>(std::size(kPowersOfTen))) return false;
+  return std::fabs(value) < kPowersOfTen[digits] && value == std::trunc(value);
+}
+
 // The conversions the program's texts use, without snprintf: its setup per call costs
 // more than the texts themselves. std::to_chars prints numbers exactly as printf does in
 // the C locale. False, with out unfinished, when a conversion needs snprintf.
@@ -215,6 +242,18 @@ bool FormatCommonSpecs(std::string& out, const char* fmt, va_list args) {
       default: {
         double value = va_arg(args, double);
         if (std::isnan(value)) return false;  // snprintf's sign of a NaN
+        if (spec.conversion == 'g' && IsSmallWhole(value, spec.precision)) {
+          // What %g prints of a whole number with no more digits than it keeps: the
+          // digits alone, found without the shortest-digits search of a double.
+          if (std::signbit(value) && value == 0) {
+            number[0] = '-';
+            number[1] = '0';
+            end = number + 2;
+          } else {
+            end = std::to_chars(number, std::end(number), static_cast<long long>(value)).ptr;
+          }
+          break;
+        }
         std::chars_format format = spec.conversion == 'f'   ? std::chars_format::fixed
                                    : spec.conversion == 'e' ? std::chars_format::scientific
                                                             : std::chars_format::general;
@@ -245,6 +284,12 @@ std::string Format(const char* fmt, ...) {
 
 std::string FormatEditNumber(double value) {
   return Format("%.15g", value);
+}
+
+std::string RegisterByteText(int value) {
+  static constexpr char kHexDigits[] = "0123456789ABCDEF";
+  unsigned byte = static_cast<unsigned>(value) & 0xFFu;
+  return std::string{' ', '0', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0xFu]};
 }
 
 bool ParseEditNumber(std::string_view text, double& value) {

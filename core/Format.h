@@ -17,6 +17,11 @@ std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // exponent form only for very small or very large magnitudes ("%.15g").
 std::string FormatEditNumber(double value);
 
+// A register byte as the timers' register edits show it: " 0x" and two upper-case hex
+// digits of the low byte of value. Many such edits are rewritten on every recalculation,
+// so this is built directly rather than through Format.
+std::string RegisterByteText(int value);
+
 // What a page shows instead of a figure too large to print.
 inline constexpr const char* kOutOfRangeText = "超出范围";
 

@@ -187,8 +187,8 @@ void Timer1Page::SetRegisterBytes(Register r, int high, int low) {
 
 // The edits show the bytes as the generated code writes them: the low 8 bits.
 void Timer1Page::ShowRegister(Register r) {
-  SetText(kRegisterEdits[r].first, Format(" 0x%02X", registers_[r].high & 0xFF));
-  SetText(kRegisterEdits[r].second, Format(" 0x%02X", registers_[r].low & 0xFF));
+  SetText(kRegisterEdits[r].first, RegisterByteText(registers_[r].high));
+  SetText(kRegisterEdits[r].second, RegisterByteText(registers_[r].low));
 }
 
 void Timer1Page::OnClockSourceChanged() {

@@ -118,7 +118,7 @@ void Timer8Page::SelectRecordClock(int source) {
 }
 
 void Timer8Page::ShowRegister(int id, int value) {
-  SetText(id, Format(" 0x%02X", value & 0xFF));
+  SetText(id, RegisterByteText(value));
 }
 
 void Timer8Page::ShowListStatement(const Timer8Layout::ListStatement& statement, int index) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -43,6 +44,14 @@ TEST(FormatTest, NumbersReadAsSnprintfPrintsThem) {
                               1e300,
                               -1e300,
                               1e15,
+                              1e15 - 1,
+                              -999999.0,
+                              999999.0,
+                              1e6,
+                              9.0,
+                              10.0,
+                              1e16,
+                              1e17,
                               123456789012345.678,
                               0.1 + 0.2,
                               1.0 / 3.0,
@@ -56,9 +65,11 @@ TEST(FormatTest, NumbersReadAsSnprintfPrintsThem) {
     doubles.push_back(i % 2 == 0 ? magnitude : -magnitude);
     // Halves of the last printed digit: the ties printf rounds to even.
     doubles.push_back(static_cast<double>(random() % 100000) / 1024.0);
+    // Whole numbers, which %g prints as their digits up to its precision.
+    doubles.push_back(std::round(i % 2 == 0 ? magnitude : -magnitude));
   }
   for (const char* fmt : {"%.3f", "%.2f", "%.1f", "%.0f", "%f", "%.15g", "%.6g", "%g", "%.0g",
-                          "%.3e", "%.64f", "x%.3f%%y"}) {
+                          "%.1g", "%.17g", "%.18g", "%.3e", "%.64f", "x%.3f%%y"}) {
     for (double value : doubles) {
       ASSERT_EQ(Format(fmt, value), Snprintf(fmt, value)) << fmt << ' ' << value;
     }
@@ -86,6 +97,13 @@ TEST(FormatTest, NumbersReadAsSnprintfPrintsThem) {
   }
   EXPECT_EQ(Format("%.*s|%zu|%ld", 2, "abc", std::size_t{7}, -3L), "ab|7|-3");
   EXPECT_EQ(Format("%d %s %.3f %c %02X", -4, "mid", 2.0005, 'z', 10), "-4 mid 2.001 z 0A");
+}
+
+TEST(FormatTest, RegisterBytesReadAsTheirHexFormat) {
+  for (int value : {0, 1, 9, 10, 15, 16, 0x5A, 0xA5, 0xFF, 0x100, 0x1AB, -1, -256,
+                    std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+    EXPECT_EQ(RegisterByteText(value), Format(" 0x%02X", value & 0xFF)) << value;
+  }
 }
 
 TEST(FormatTest, EditNumbersPrintWithFifteenSignificantDigits) {
@@ -118,6 +136,21 @@ TEST(FormatTest, EditNumberParsingIsStrict) {
     double value = -99.0;
     EXPECT_EQ(ParseEditNumber(c.text, value), c.ok) << '"' << c.text << '"';
     EXPECT_EQ(value, c.ok ? c.value : -99.0) << '"' << c.text << '"';
+  }
+}
+
+// Whole numbers take a shorter way than other texts: they must read exactly as the
+// general decimal reading reads them, the sign of a zero included.
+TEST(FormatTest, WholeEditNumbersReadAsDecimalsDo) {
+  for (const char* text : {"0", "-0", "+0", "7", "-7", "+42", "000123", "65535", "999999999999999",
+                           "-999999999999999", "1000000000000000", "12345678901234567",
+                           "99999999999999999999", "0.0", "-0.0", "3.", "2e3"}) {
+    double expected = std::strtod(text, nullptr);
+    double value = -99.0;
+    ASSERT_TRUE(ParseEditNumber(text, value)) << text;
+    EXPECT_EQ(value, expected) << text;
+    EXPECT_EQ(std::signbit(value), std::signbit(expected)) << text;
+    EXPECT_EQ(ParseLeadingDouble(text), expected) << text;
   }
 }
 
