@@ -1,11 +1,14 @@
 #include "gui/MainWindow.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -15,6 +18,7 @@
 #include "gui/CodeEdit.h"
 #include "gui/ControlBinder.h"
 #include "gui/DialogUnits.h"
+#include "gui/GuiEnglish.h"
 #include "gui/HoverButton.h"
 #include "gui/InterfaceSetup.h"
 #include "gui/ModelText.h"
@@ -24,6 +28,7 @@
 #include "gui/PageView.h"
 #include "gui/PinPictureView.h"
 #include "gui/UndoKeys.h"
+#include "settings/LanguageChoice.h"
 
 namespace megainit::gui {
 namespace {
@@ -204,7 +209,35 @@ QWidget* MainWindow::BuildBottomStrip() {
   connect(closeButton_, &QPushButton::clicked, this, &MainWindow::RunCloseSequence);
 
   mainBinder_ = new ControlBinder(*model_, *strip, "main window", [this] { RefreshAll(); });
+  AddLanguageMenu(*strip);
   return strip;
+}
+
+void MainWindow::AddLanguageMenu(QWidget& strip) {
+  constexpr Translator<kGuiEnglish> Tr;
+  strip.setContextMenuPolicy(Qt::ActionsContextMenu);
+  auto* group = new QActionGroup(&strip);
+  // Each language by its own name, so a user who reads only one finds it.
+  for (Language language : {Language::kChinese, Language::kEnglish}) {
+    auto* action = new QAction(
+        language == Language::kEnglish ? QStringLiteral("English") : QStringLiteral("中文"), group);
+    action->setObjectName(QStringLiteral("language-") +
+                          QString::fromUtf8(LanguageCode(language).data()));
+    action->setCheckable(true);
+    action->setChecked(language == CurrentLanguage());
+    action->setToolTip(QString::fromUtf8(Tr("界面语言")));
+    strip.addAction(action);
+    connect(action, &QAction::triggered, this, [this, language] {
+      constexpr Translator<kGuiEnglish> Tr;
+      QString text = QString::fromUtf8(Tr("界面语言将在下次启动时改为所选语言。"));
+      if (!LanguageChoice(model_->ConfigDirectory()).Save(language)) {
+        text = QString::fromUtf8(Tr("界面语言未能保存:")) +
+               QString::fromStdString(
+                   (model_->ConfigDirectory() / LanguageChoice::kFileName).string());
+      }
+      QMessageBox::information(this, QString::fromUtf8(Tr("界面语言")), text);
+    });
+  }
 }
 
 PageView* MainWindow::ViewOf(PageId page) const {

@@ -1,0 +1,121 @@
+// The texts the user reads, in both languages. The Chinese text is its own key: a folder
+// keeps a catalogue of {Chinese, English} pairs (`<Folder>English.h`) and writes its texts
+// as `Tr("中文")` with a `Translator` of that catalogue, so the Chinese output is the
+// literal itself, byte for byte. The key is looked up when the code compiles: a Chinese
+// text with no pair in the catalogue does not build, and neither does a catalogue whose
+// English holds a Chinese character or other printf conversions than its Chinese.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "core/Language.h"
+
+namespace megainit {
+
+struct TextPair {
+  const char* chinese;
+  const char* english;
+};
+
+namespace texts {
+
+// The code point of the UTF-8 sequence at text[i], and where the next one starts.
+constexpr char32_t DecodeAt(std::string_view text, std::size_t& i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  unsigned char lead = byte(i);
+  std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
+    code = (code << 6) | (byte(i + k) & 0x3F);
+  }
+  i += length;
+  return code;
+}
+
+// Han characters, CJK punctuation and the full-width forms ("，" "：" "（").
+constexpr bool IsCjk(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+constexpr bool HasCjk(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (IsCjk(DecodeAt(text, i))) return true;
+  }
+  return false;
+}
+
+// The printf conversions of a text, each as its letter, "%%" left out: the English text
+// of a format is handed the Chinese one's arguments.
+constexpr bool SameConversions(std::string_view a, std::string_view b) {
+  constexpr std::string_view kLetters = "diouxXeEfFgGaAcspn";
+  const auto next = [&](std::string_view text, std::size_t& i) -> char {
+    while (i < text.size()) {
+      if (text[i++] != '%') continue;
+      if (i < text.size() && text[i] == '%') {
+        ++i;
+        continue;
+      }
+      while (i < text.size() && kLetters.find(text[i]) == std::string_view::npos) ++i;
+      if (i < text.size()) return text[i++];
+    }
+    return '\0';
+  };
+  std::size_t i = 0, j = 0;
+  for (;;) {
+    char x = next(a, i), y = next(b, j);
+    if (x != y) return false;
+    if (x == '\0') return true;
+  }
+}
+
+// Why a catalogue is refused, or nullptr: the first fault of its first faulty entry.
+constexpr const char* CatalogueFault(std::span<const TextPair> catalogue) {
+  for (std::size_t i = 0; i < catalogue.size(); ++i) {
+    std::string_view english = catalogue[i].english;
+    if (english.empty()) return "an entry has no English text";
+    if (HasCjk(english)) return "an English text holds a Chinese character";
+    if (!SameConversions(catalogue[i].chinese, english)) {
+      return "an English text has other printf conversions than its Chinese";
+    }
+    for (std::size_t k = 0; k < i; ++k) {
+      if (std::string_view(catalogue[k].chinese) == catalogue[i].chinese) {
+        return "a Chinese text is in the catalogue twice";
+      }
+    }
+  }
+  return nullptr;
+}
+
+consteval std::size_t IndexOf(std::span<const TextPair> catalogue, std::string_view chinese) {
+  for (std::size_t i = 0; i < catalogue.size(); ++i) {
+    if (catalogue[i].chinese == chinese) return i;
+  }
+  // Not a constant expression: the call does not compile.
+  throw "this Chinese text has no English text in the folder's catalogue";
+}
+
+}  // namespace texts
+
+// A Chinese text of Catalogue, found when the code compiles.
+template <const auto& Catalogue>
+struct TextKey {
+  consteval TextKey(const char* chinese) : index(texts::IndexOf(Catalogue, chinese)) {}
+  std::size_t index;
+};
+
+// Tr("中文"): the text in the current language.
+template <const auto& Catalogue>
+struct Translator {
+  static_assert(texts::CatalogueFault(Catalogue) == nullptr, "a faulty text catalogue");
+  const char* operator()(TextKey<Catalogue> key) const {
+    const TextPair& pair = Catalogue[key.index];
+    return CurrentLanguage() == Language::kEnglish ? pair.english : pair.chinese;
+  }
+  // Both languages, for reading what an earlier run may have written in either.
+  const TextPair& Pair(TextKey<Catalogue> key) const { return Catalogue[key.index]; }
+};
+
+}  // namespace megainit
