@@ -1,5 +1,7 @@
 #include "peripherals/twi/TwiCode.h"
 
+#include "peripherals/twi/TwiEnglish.h"
+
 #include <array>
 
 #include "core/Format.h"
@@ -8,13 +10,15 @@
 namespace megainit {
 namespace {
 
+constexpr Translator<kTwiEnglish> Tr;
+
 // A bus function with its declaration.
 struct BusFunction {
   const char* declaration;
-  const char* text;
+  TextKey<kTwiEnglish> text;
 };
 
-constexpr const char* kIsrBody =
+constexpr TextKey<kTwiEnglish> kIsrBody =
     " switch(TWSR & 0xf8)\r\n"
     " {\r\n"
     "/*\r\n"
@@ -90,7 +94,7 @@ constexpr const char* kIsrBody =
     "  }\r\n"
     "  //TWCR|=BIT(TWINT);//如果上面没有清0,这句千万不能少,要去掉注释\r\n";
 
-constexpr const char* kStop =
+constexpr TextKey<kTwiEnglish> kStop =
     "//停止通信,发送STOP信号\r\n"
     "void twi_stop(void)\r\n"
     "{\r\n"
@@ -223,20 +227,19 @@ CodeFragment GenerateTwiCode(const TwiSettings& s) {
   TwiRegisters r = ComputeTwiRegisters(s);
   CodeFragment fragment;
   fragment.initFunction = "twi_init";
-  fragment.text = Format(
-      "//TWI初始化函数\r\nvoid %s(void)\r\n{\r\n TWCR = 0x00; //禁止TWI\r\n"
-      " TWBR = 0x%02X; //设置比特率\r\n TWAR = 0x%02X; //设置从机地址\r\n"
-      " TWSR|= 0x%02X; //设置分频因子\r\n TWCR = 0x%02X; //启动TWI\r\n}\r\n",
-      fragment.initFunction.c_str(), unsigned{r.twbr}, unsigned{r.twar}, unsigned{r.twsr},
-      unsigned{r.twcr});
+  fragment.text = Format(Tr("//TWI初始化函数\r\nvoid %s(void)\r\n{\r\n TWCR = 0x00; //禁止TWI\r\n"
+                            " TWBR = 0x%02X; //设置比特率\r\n TWAR = 0x%02X; //设置从机地址\r\n"
+                            " TWSR|= 0x%02X; //设置分频因子\r\n TWCR = 0x%02X; //启动TWI\r\n}\r\n"),
+                         fragment.initFunction.c_str(), unsigned{r.twbr}, unsigned{r.twar},
+                         unsigned{r.twsr}, unsigned{r.twcr});
   fragment.text += kPieceEnd;
   bool interrupt = s.twie != 0;
   if (interrupt) {
-    fragment.text += InterruptStub("TWI中断服务程序", "twi_isr", 20, kIsrBody);
+    fragment.text += InterruptStub(Tr("TWI中断服务程序"), "twi_isr", 20, Tr(kIsrBody));
   }
   for (const BusFunction& f : interrupt ? kInterruptFamily : kPollingFamily) {
     fragment.declarations.emplace_back(f.declaration);
-    fragment.text += f.text;
+    fragment.text += Tr(f.text);
     fragment.text += kPieceEnd;
   }
   return fragment;

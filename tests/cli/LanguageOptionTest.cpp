@@ -2,7 +2,10 @@
 // for the one run only.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/Language.h"
+#include "core/Texts.h"
 #include "support/CliRun.h"
 
 namespace megainit::test {
@@ -21,6 +24,34 @@ TEST(LanguageOption, ChineseUnlessEnglishIsAskedFor) {
     EXPECT_EQ(english.out.find("//包含所需头文件"), std::string::npos) << dialect;
     EXPECT_NE(english.out.find("//Include the required headers\r\n"), std::string::npos) << dialect;
     EXPECT_EQ(CurrentLanguage(), Language::kChinese) << "the run's language outlived it";
+  }
+}
+
+// The first line of a text that holds a Chinese character, or "".
+std::string FirstChineseLine(const std::string& text) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (texts::HasCjk(line)) return line;
+    start = end + 1;
+  }
+  return "";
+}
+
+TEST(LanguageOption, EnglishSourcesHoldNoChineseCharacter) {
+  for (const auto& entry : std::filesystem::directory_iterator(MEGAINIT_TEST_DATA "/settings")) {
+    if (entry.path().extension() != ".avr") continue;
+    for (const char* device : {"M8", "M16", "M32"}) {
+      for (const char* dialect : {"gcc", "icc", "isr"}) {
+        CliRun run = RunCli({"generate", entry.path().string(), "--device", device, "--dialect",
+                             dialect, "--lang", "en"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(FirstChineseLine(run.out), "")
+            << entry.path().filename() << " " << device << " " << dialect;
+      }
+    }
   }
 }
 
