@@ -89,6 +89,13 @@ constexpr const char* CatalogueFault(std::span<const TextPair> catalogue) {
   return nullptr;
 }
 
+constexpr bool Has(std::span<const TextPair> catalogue, std::string_view chinese) {
+  for (const TextPair& pair : catalogue) {
+    if (pair.chinese == chinese) return true;
+  }
+  return false;
+}
+
 consteval std::size_t IndexOf(std::span<const TextPair> catalogue, std::string_view chinese) {
   for (std::size_t i = 0; i < catalogue.size(); ++i) {
     if (catalogue[i].chinese == chinese) return i;
@@ -117,5 +124,24 @@ struct Translator {
   // Both languages, for reading what an earlier run may have written in either.
   const TextPair& Pair(TextKey<Catalogue> key) const { return Catalogue[key.index]; }
 };
+
+// For texts kept in tables, looked up when the program runs (a test holds each table's
+// texts against its catalogue): the text in the current language, the text itself when
+// the catalogue lacks it.
+inline const char* TextIn(std::span<const TextPair> catalogue, const char* chinese) {
+  if (CurrentLanguage() == Language::kChinese) return chinese;
+  for (const TextPair& pair : catalogue) {
+    if (std::string_view(pair.chinese) == chinese) return pair.english;
+  }
+  return chinese;
+}
+
+// The Chinese text of a text in either language, nullptr when it is neither.
+inline const char* ChineseOf(std::span<const TextPair> catalogue, std::string_view text) {
+  for (const TextPair& pair : catalogue) {
+    if (text == pair.chinese || text == pair.english) return pair.chinese;
+  }
+  return nullptr;
+}
 
 }  // namespace megainit

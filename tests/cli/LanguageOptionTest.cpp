@@ -55,6 +55,36 @@ TEST(LanguageOption, EnglishSourcesHoldNoChineseCharacter) {
   }
 }
 
+TEST(LanguageOption, EnglishFindingsHoldNoChineseCharacter) {
+  for (const auto& entry : std::filesystem::directory_iterator(MEGAINIT_TEST_DATA "/settings")) {
+    if (entry.path().extension() != ".avr") continue;
+    for (const char* device : {"M8", "M16", "M32"}) {
+      CliRun run = RunCli({"check", entry.path().string(), "--device", device, "--lang", "en"});
+      EXPECT_EQ(FirstChineseLine(run.out + run.err), "")
+          << entry.path().filename() << " " << device;
+    }
+  }
+}
+
+// A script written with the titles of either language runs in both.
+TEST(LanguageOption, TitlesOfEitherLanguageAreAccepted) {
+  const std::vector<std::string> english = {
+      "--use", "External interrupts,USART", "--do", "USART:type 1011 9600", "--page", "串口通信"};
+  const std::vector<std::string> chinese = {
+      "--use", "外中断,串口通信", "--do", "串口通信:type 1011 9600", "--page", "USART"};
+  for (const char* language : {"zh", "en"}) {
+    std::vector<std::string> a = {"show", kFixture, "--lang", language};
+    std::vector<std::string> b = a;
+    a.insert(a.end(), english.begin(), english.end());
+    b.insert(b.end(), chinese.begin(), chinese.end());
+    CliRun byEnglish = RunCli(a);
+    CliRun byChinese = RunCli(b);
+    ASSERT_EQ(byEnglish.status, 0) << byEnglish.err;
+    EXPECT_EQ(byEnglish.out, byChinese.out) << language;
+    EXPECT_NE(byEnglish.out.find("9600"), std::string::npos) << byEnglish.out;
+  }
+}
+
 TEST(LanguageOption, OnlyZhAndEnAreLanguages) {
   for (const char* bad : {"fr", "EN", "zh_CN"}) {
     CliRun run = RunCli({"show", kFixture, "--lang", bad});
