@@ -3,13 +3,17 @@
 #include <vector>
 
 #include "peripherals/comparator/ComparatorCode.h"
+#include "peripherals/comparator/ComparatorEnglish.h"
 
 namespace megainit {
 namespace {
 
-const std::vector<std::string> kModeItems{"比较器的输出的任意变化都产生中断", "保留,没用",
-                                          "比较器输出的下降沿产生中断",
-                                          "比较器输出的上升没产生中断"};
+constexpr Translator<kComparatorEnglish> Tr;
+
+std::vector<std::string> ModeItems() {
+  return {Tr("比较器的输出的任意变化都产生中断"), Tr("保留,没用"), Tr("比较器输出的下降沿产生中断"),
+          Tr("比较器输出的上升没产生中断")};
+}
 const std::vector<std::string> kNegativeInputItems{"AIN1", "ADC0", "ADC1", "ADC2", "ADC3",
                                                    "ADC4", "ADC5", "ADC6", "ADC7"};
 
@@ -32,11 +36,11 @@ constexpr const char* kHelpText =
 }  // namespace
 
 ComparatorPage::ComparatorPage(Prompter& prompter) : RecordPage(prompter) {
-  AddCheck(kDisableCheck, "(ACD)禁用模拟比较器");
-  AddCheck(kBandGapCheck, "(ACBG)使用片内基准电压(1.23 V)");
-  AddCheck(kInterruptCheck, "(ACIE)模拟比较器中断使能");
-  AddCheck(kInputCaptureCheck, "(ACIC)使用定时器1的输入捕捉功能");
-  AddList(kModeList, kModeItems);
+  AddCheck(kDisableCheck, Tr("(ACD)禁用模拟比较器"));
+  AddCheck(kBandGapCheck, Tr("(ACBG)使用片内基准电压(1.23 V)"));
+  AddCheck(kInterruptCheck, Tr("(ACIE)模拟比较器中断使能"));
+  AddCheck(kInputCaptureCheck, Tr("(ACIC)使用定时器1的输入捕捉功能"));
+  AddList(kModeList, ModeItems());
   AddList(kNegativeInputList, kNegativeInputItems);
   AddLabel(kHelpLabel);
 }
@@ -44,7 +48,7 @@ ComparatorPage::ComparatorPage(Prompter& prompter) : RecordPage(prompter) {
 void ComparatorPage::Create() {
   Select(kModeList, 0);
   Select(kNegativeInputList, 0);
-  SetText(kHelpLabel, kHelpText);
+  SetText(kHelpLabel, Tr(kHelpText));
 }
 
 ComparatorSettings ComparatorPage::GetSettings() {

@@ -17,6 +17,11 @@ inline constexpr TextPair kExtIntEnglish[] = {
     {" //外中断1\r\n", " //external interrupt 1\r\n"},
     {"外中断2服务程序", "External interrupt 2 service routine"},
     {" //外中断2\r\n", " //external interrupt 2\r\n"},
+    {"不使用中断", "No interrupt"},
+    {"低电平时触发中断", "Low level"},
+    {"电平变化时触发中断", "Any logical change"},
+    {"下降沿触发中断", "Falling edge"},
+    {"上升沿触发中断", "Rising edge"},
 };
 
 }  // namespace megainit

@@ -19,6 +19,21 @@ inline constexpr TextPair kSpiEnglish[] = {
      " while(!(SPSR & BIT(SPIF)));\r\n return SPDR;\r\n}\r\n"},
     {"//SPI函数\r\nvoid spi_write(uchar sData);\r\nuchar spi_read(void);\r\n",
      "//SPI functions\r\nvoid spi_write(uchar sData);\r\nuchar spi_read(void);\r\n"},
+    {"SPI时钟频率为%.1f KHz", "SPI clock %.1f kHz"},
+    {"SPI时钟频率为%d Hz", "SPI clock %d Hz"},
+    {"SPIE(允许传输完数据后产生中断)", "SPIE (interrupt when a transfer completes)"},
+    {"SPE(SPI使能,允许SPI工作)", "SPE (SPI enable)"},
+    {"先发数据高位", "MSB first"},
+    {"先发数据低位", "LSB first"},
+    {"从机模式", "Slave"},
+    {"主机模式", "Master"},
+    {"↑输入,↓输出,空闲SCK=0", "Sample on rising, setup on falling, SCK idle low"},
+    {"↑输出,↓输入,空闲SCK=0", "Setup on rising, sample on falling, SCK idle low"},
+    {"↑输出,↓输入,空闲SCK=1", "Setup on rising, sample on falling, SCK idle high"},
+    {"↑输入,↓输出,空闲SCK=1", "Sample on rising, setup on falling, SCK idle high"},
+    {"SPI2X(SPI时钟加倍)", "SPI2X (double SPI speed)"},
+    {"SPI时钟频率", "SPI clock"},
+    {"请选择...", "Choose..."},
 };
 
 }  // namespace megainit

@@ -1,11 +1,10 @@
 #include "peripherals/twi/TwiCode.h"
 
-#include "peripherals/twi/TwiEnglish.h"
-
 #include <array>
 
 #include "core/Format.h"
 #include "core/InterruptStub.h"
+#include "peripherals/twi/TwiEnglish.h"
 
 namespace megainit {
 namespace {

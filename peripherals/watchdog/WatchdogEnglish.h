@@ -35,6 +35,20 @@ inline constexpr TextPair kWatchdogEnglish[] = {
     {"E2PROM准备好中断函数", "EEPROM ready interrupt service routine"},
     {" //EECR&=~BIT(EERIE);//关掉中断使能,需要时再开\r\n",
      " //EECR&=~BIT(EERIE);//disable the interrupt until it is needed again\r\n"},
+    {"启用看门狗", "Enable the watchdog"},
+    {"16K    溢出时间16.3ms", "16K    time-out 16.3ms"},
+    {"32K    溢出时间32.5ms", "32K    time-out 32.5ms"},
+    {"64K    溢出时间65ms", "64K    time-out 65ms"},
+    {"128K   溢出时间130ms", "128K   time-out 130ms"},
+    {"256K   溢出时间260ms", "256K   time-out 260ms"},
+    {"512K   溢出时间520ms", "512K   time-out 520ms"},
+    {"1024K  溢出时间1.04s", "1024K  time-out 1.04s"},
+    {"2048K  溢出时间2.08s", "2048K  time-out 2.08s"},
+    {"准备好中断(即EEWE为0即产生中断)", "EEPROM ready interrupt (while EEWE is 0)"},
+    {"生成单字节读函数 e2prom_read", "Single-byte read e2prom_read"},
+    {"生成单字节写函数 e2prom_write", "Single-byte write e2prom_write"},
+    {"生成多字节读函数 e2prom_reads", "Multi-byte read e2prom_reads"},
+    {"生成多字节写函数 e2prom_writes", "Multi-byte write e2prom_writes"},
 };
 
 }  // namespace megainit
