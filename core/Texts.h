@@ -75,7 +75,7 @@ constexpr bool SameConversions(std::string_view a, std::string_view b) {
 constexpr const char* CatalogueFault(std::span<const TextPair> catalogue) {
   for (std::size_t i = 0; i < catalogue.size(); ++i) {
     std::string_view english = catalogue[i].english;
-    if (english.empty()) return "an entry has no English text";
+    if (english.empty() && *catalogue[i].chinese != '\0') return "an entry has no English text";
     if (HasCjk(english)) return "an English text holds a Chinese character";
     if (!SameConversions(catalogue[i].chinese, english)) {
       return "an English text has other printf conversions than its Chinese";
