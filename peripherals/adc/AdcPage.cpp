@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/CoreEnglish.h"
 #include "core/Format.h"
 #include "peripherals/adc/AdcClock.h"
 #include "peripherals/adc/AdcCode.h"

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/CoreEnglish.h"
 #include "core/CrystalHz.h"
 #include "core/Format.h"
 #include "peripherals/timer1/ModeDescription.h"
@@ -295,7 +296,7 @@ void Timer1Page::Recalculate() {
       pwmPeriod_ = clock().VariableTopPwmPeriod(mode_, top);
     }
     bool empty = timeValue_ == 0 || !timer1::IsUnit(storedUnit_);
-    SetText(kResultLine, empty ? "" : kOutOfRangeText);
+    SetText(kResultLine, empty ? "" : CoreTr(kOutOfRangeText));
     EnableSliders(mode_);
     UpdateDutyTexts();
     return;
@@ -311,7 +312,7 @@ std::string Timer1Page::ResultLine(const timer1::NearestCount& found) const {
   if (mode_ == timer1::kReservedMode) return Tr(kReservedResultText);
   if (!timer1::IsMode(mode_)) return Tr(kNoModeResultText);
   if (!IsPrintableFigure(found.achieved) || !IsPrintableFigure(found.error)) {
-    return kOutOfRangeText;
+    return CoreTr(kOutOfRangeText);
   }
   return timer1::ResultLineText(storedUnit_, found.achieved, found.error);
 }

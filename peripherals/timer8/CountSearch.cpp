@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/CoreEnglish.h"
 #include "core/Format.h"
 #include "peripherals/timer8/TimeUnit.h"
 #include "peripherals/timer8/Timer8English.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr Translator<kTimer8English> Tr;
 
 CountSearch OutOfRange() {
-  return {CountSearch::Outcome::kOutOfRange, 0, 0, kOutOfRangeText};
+  return {CountSearch::Outcome::kOutOfRange, 0, 0, CoreTr(kOutOfRangeText)};
 }
 
 // Error relative to the achieved value, not to the wanted one.

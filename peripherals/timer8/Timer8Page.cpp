@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/CoreEnglish.h"
 #include "core/Format.h"
 #include "peripherals/timer8/CountSearch.h"
 #include "peripherals/timer8/TimeUnit.h"
@@ -274,7 +275,7 @@ void Timer8Page::Recalculate() {
   if (IsPwmMode(mode_)) {
     SetText(kResultLine, Timer8Tr(kPwmModeResultText));
   } else if (timeValue_ == 0) {
-    SetText(kResultLine, kOutOfRangeText);
+    SetText(kResultLine, CoreTr(kOutOfRangeText));
   } else if (clockSource_ == 0 || (divider > 0 && timerClock_ <= 0)) {
     SetText(kResultLine, Timer8Tr(kTimerStoppedText));
   } else if (IsPinClock(clockSource_)) {

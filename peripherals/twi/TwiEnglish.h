@@ -355,6 +355,20 @@ inline constexpr TextPair kTwiEnglish[] = {
      " TWBR = 0x%02X; //bit rate\r\n TWAR = 0x%02X; //slave address\r\n"
      " TWSR|= 0x%02X; //prescaler\r\n TWCR = 0x%02X; //enable TWI\r\n}\r\n"},
     {"TWI中断服务程序", "TWI interrupt service routine"},
+    {"TWIE(中断使能(注:要软件清TWINT标志))[TWCR]",
+     "TWIE (interrupt enable; software clears TWINT)[TWCR]"},
+    {"TWEN(TWI使能)[TWCR]", "TWEN (TWI enable)[TWCR]"},
+    {"TWEA(自动应答使能,回ACK,否则NOT ACK)[TWCR]",
+     "TWEA (enable acknowledge: ACK, else NOT ACK)[TWCR]"},
+    {"TWGCE(识别广播地址)[TWAR]", "TWGCE (general call recognition)[TWAR]"},
+    {"TWI的通信速率范围为%.2f KHz ~ %.2f KHz\r注:主机速率不应超过%.3f KHz",
+     "TWI rates %.2f kHz ~ %.2f kHz\rNote: a master should not exceed %.3f kHz"},
+    {"TWI的通速率范围为%.2f KHz ~ %.2f KHz\r注:主机速率不应超过%.3f KHz",
+     "TWI rates %.2f kHz ~ %.2f kHz\rNote: the master should not exceed %.3f kHz"},
+    {"产生的最接近频率为%.3f KHz,误差为%s", "Nearest rate %.3f kHz, error %s"},
+    {"产生的最接近频率为%.3f Hz,误差为%s", "Nearest rate %.3f Hz, error %s"},
+    {"产生的频率为%.3f KHz", "Rate %.3f kHz"},
+    {"产生的频率为%.3f Hz", "Rate %.3f Hz"},
 };
 
 }  // namespace megainit

@@ -55,6 +55,18 @@ TEST(LanguageOption, EnglishSourcesHoldNoChineseCharacter) {
   }
 }
 
+TEST(LanguageOption, EnglishPagesHoldNoChineseCharacter) {
+  for (const auto& entry : std::filesystem::directory_iterator(MEGAINIT_TEST_DATA "/settings")) {
+    if (entry.path().extension() != ".avr") continue;
+    for (const char* device : {"M8", "M16", "M32"}) {
+      CliRun run = RunCli({"show", entry.path().string(), "--device", device, "--lang", "en"});
+      ASSERT_EQ(run.status, 0) << run.err;
+      EXPECT_EQ(FirstChineseLine(run.out + run.err), "")
+          << entry.path().filename() << " " << device;
+    }
+  }
+}
+
 TEST(LanguageOption, EnglishFindingsHoldNoChineseCharacter) {
   for (const auto& entry : std::filesystem::directory_iterator(MEGAINIT_TEST_DATA "/settings")) {
     if (entry.path().extension() != ".avr") continue;
