@@ -62,7 +62,7 @@ PathFileDialog::PathFileDialog(PathDialogModel& model, QWidget* owner)
   setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   setWindowTitle(save ? QStringLiteral("保存设置") : QStringLiteral("加载设置"));
   // "墨禾设置文件 (*.avr)|*.avr||": one filter, no default extension of its own.
-  QString filter = ToQt(PathDialogModel::kFilter);
+  QString filter = ToQt(PathDialogModel::FilterText());
   setNameFilter(filter.section(QLatin1Char('|'), 0, 0));
 
   auto* recent = new QWidget(this);
