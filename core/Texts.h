@@ -51,15 +51,30 @@ constexpr bool HasCjk(std::string_view text) {
 // of a format is handed the Chinese one's arguments.
 constexpr bool SameConversions(std::string_view a, std::string_view b) {
   constexpr std::string_view kLetters = "diouxXeEfFgGaAcspn";
+  // flags, width, precision, length, then the letter; anything else ("%1" of a Qt
+  // text) is no conversion.
   const auto next = [&](std::string_view text, std::size_t& i) -> char {
+    const auto skip = [&](std::size_t& k, std::string_view set) {
+      while (k < text.size() && set.find(text[k]) != std::string_view::npos) ++k;
+    };
     while (i < text.size()) {
       if (text[i++] != '%') continue;
       if (i < text.size() && text[i] == '%') {
         ++i;
         continue;
       }
-      while (i < text.size() && kLetters.find(text[i]) == std::string_view::npos) ++i;
-      if (i < text.size()) return text[i++];
+      std::size_t k = i;
+      skip(k, "-+ #0");
+      skip(k, "0123456789*");
+      if (k < text.size() && text[k] == '.') {
+        ++k;
+        skip(k, "0123456789*");
+      }
+      skip(k, "hlLqjzt");
+      if (k < text.size() && kLetters.find(text[k]) != std::string_view::npos) {
+        i = k + 1;
+        return text[k];
+      }
     }
     return '\0';
   };

@@ -168,7 +168,7 @@ QWidget* MainWindow::BuildBottomStrip() {
   grid->setColumnStretch(5, 1);
 
   struct Row {
-    const char* label;
+    TextKey<kGuiEnglish> label;
     int list;
   };
   constexpr Row kRows[] = {{"编译器", MainDialog::kCompilerList},
@@ -177,7 +177,7 @@ QWidget* MainWindow::BuildBottomStrip() {
                            {"保存/加载设置", MainDialog::kSaveLoadList}};
   int row = 0;
   for (const Row& r : kRows) {
-    auto* label = new QLabel(QString::fromUtf8(r.label), strip);
+    auto* label = new QLabel(QString::fromUtf8(GuiTr(r.label)), strip);
     label->setAlignment(Qt::AlignCenter);
     auto* list = new QComboBox(strip);
     list->setObjectName(ObjectNameOf(r.list));
@@ -190,9 +190,9 @@ QWidget* MainWindow::BuildBottomStrip() {
     ++row;
   }
 
-  generateButton_ = new HoverButton(QStringLiteral("浏览代码"), strip);
+  generateButton_ = new HoverButton(QString::fromUtf8(GuiTr("浏览代码")), strip);
   generateButton_->setObjectName(ObjectNameOf(kGenerateButton));
-  closeButton_ = new HoverButton(QStringLiteral("关闭"), strip);
+  closeButton_ = new HoverButton(QString::fromUtf8(GuiTr("关闭")), strip);
   closeButton_->setObjectName(ObjectNameOf(kCloseButton));
   for (HoverButton* b : {generateButton_, closeButton_}) {
     b->setMinimumSize(du.Size(79, 53));
@@ -214,7 +214,6 @@ QWidget* MainWindow::BuildBottomStrip() {
 }
 
 void MainWindow::AddLanguageMenu(QWidget& strip) {
-  constexpr Translator<kGuiEnglish> Tr;
   strip.setContextMenuPolicy(Qt::ActionsContextMenu);
   auto* group = new QActionGroup(&strip);
   // Each language by its own name, so a user who reads only one finds it.
@@ -225,17 +224,16 @@ void MainWindow::AddLanguageMenu(QWidget& strip) {
                           QString::fromUtf8(LanguageCode(language).data()));
     action->setCheckable(true);
     action->setChecked(language == CurrentLanguage());
-    action->setToolTip(QString::fromUtf8(Tr("界面语言")));
+    action->setToolTip(QString::fromUtf8(GuiTr("界面语言")));
     strip.addAction(action);
     connect(action, &QAction::triggered, this, [this, language] {
-      constexpr Translator<kGuiEnglish> Tr;
-      QString text = QString::fromUtf8(Tr("界面语言将在下次启动时改为所选语言。"));
+      QString text = QString::fromUtf8(GuiTr("界面语言将在下次启动时改为所选语言。"));
       if (!LanguageChoice(model_->ConfigDirectory()).Save(language)) {
-        text = QString::fromUtf8(Tr("界面语言未能保存:")) +
+        text = QString::fromUtf8(GuiTr("界面语言未能保存:")) +
                QString::fromStdString(
                    (model_->ConfigDirectory() / LanguageChoice::kFileName).string());
       }
-      QMessageBox::information(this, QString::fromUtf8(Tr("界面语言")), text);
+      QMessageBox::information(this, QString::fromUtf8(GuiTr("界面语言")), text);
     });
   }
 }

@@ -69,10 +69,11 @@ TEST(Texts, ConversionsMustMatchInOrder) {
     const char* b;
     bool same;
   };
-  for (const Case& c :
-       {Case{"%d个 %s", "%d of %s", true}, Case{"100%%", "all", true},
-        Case{"%.3f秒", "%.3f s", true}, Case{"%02X", "%02x", false}, Case{"%d %s", "%s %d", false},
-        Case{"%d", "", false}, Case{"", "%s", false}, Case{"%5.1f%%", "%5.1f %%", true}}) {
+  for (const Case& c : {Case{"%d个 %s", "%d of %s", true}, Case{"100%%", "all", true},
+                        Case{"%.3f秒", "%.3f s", true}, Case{"%02X", "%02x", false},
+                        Case{"%d %s", "%s %d", false}, Case{"%d", "", false}, Case{"", "%s", false},
+                        Case{"%5.1f%%", "%5.1f %%", true}, Case{"%1 文件", "%1 file", true},
+                        Case{"%-8ld", "%-8ld", true}, Case{"%-8ld", "%8s", false}}) {
     EXPECT_EQ(texts::SameConversions(c.a, c.b), c.same) << c.a << " / " << c.b;
   }
 }
