@@ -141,6 +141,23 @@ inline constexpr TextPair kFormsEnglish[] = {
     {"软件查询AD转换是否完成使用语句", "Poll for the end of a conversion with"},
     {"软件查询使用", "Poll with"},
     {"频率:", "Frequency:"},
+    {"注意:进行AD转换的通道要配置为输入且没有上拉电阻,"
+     "否则不准\n使用自动触发要开相应的触发中断或AD转换后手动清对应触发中断标志",
+     "Note: an ADC channel must be an input without pull-up, or the result is off.\nWith auto "
+     "trigger, enable the trigger's interrupt or clear its flag by hand after each conversion"},
+    {"输出时:控制电平\n   1=高,0=低\n输入时:控制上拉\n 1=上拉,0=高阻",
+     "Output: the level\n   1=high, 0=low\nInput: the pull-up\n 1=pull-up, 0=tri-state"},
+    {"软件查询方式\nvoid spi_send(uchar data)  \n{\n  SPDR=data;\n  while(!(SPSR & "
+     "BIT(SPIF)));\n}\n",
+     "Polling\nvoid spi_send(uchar data)  \n{\n  SPDR=data;\n  while(!(SPSR & BIT(SPIF)));\n}\n"},
+    {"可使用的函数:\ntwi_start();//仲裁成为主机\ntwi_stop();//停止通信\ntwi_to_write();//"
+     "进入MT模式\ntwi_to_read();//进入MR模式\ntwi_send(..);//向主机/从机发数据\ntwi_receive(..);//"
+     "接收数据\n\n注:使用中断与否生成的上面的函数是不同的,这个使用时要千万小心.",
+     "Functions to use:\ntwi_start();//become the master\ntwi_stop();//end the "
+     "transfer\ntwi_to_write();//master transmitter mode\ntwi_to_read();//master receiver "
+     "mode\ntwi_send(..);//send to the master/slave\ntwi_receive(..);//receive data\n\nNote: these "
+     "functions differ with and without the interrupt: take great care."},
+    {"看门狗振荡\n同期选择指令", "Watchdog oscillator\nperiod statement"},
 };
 
 }  // namespace megainit::gui
