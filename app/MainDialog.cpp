@@ -96,7 +96,7 @@ void MainDialog::BuildAllPages() {
 Page& MainDialog::BuildPage(PageId id) {
   const PageRow& row = RowOf(id);
   std::size_t at = static_cast<std::size_t>(id);
-  owned_[at] = row.factory(prompter());
+  owned_[at] = row.page.make(prompter());
   Page& built = *owned_[at];
   pages_[at] = &built;
   if (pagesCreated_) {
@@ -225,6 +225,22 @@ void MainDialog::HidePageTab(PageId id) {
   tab_.ShowPage(TitleOf(PageId::kCode));
   tab_.SelectTab(0);
   code_->SetCodeText("");
+}
+
+bool MainDialog::SelectPageTab(PageId id) {
+  const std::string title = TitleOf(id);
+  for (const PageTab::Entry& e : tab_.Entries()) {
+    if (e.title == title && e.shown) {
+      tab_.SelectTab(tab_.ShowPage(title));
+      return true;
+    }
+  }
+  return false;
+}
+
+void MainDialog::ShowPinout() {
+  pin_->UserShowPinout(true);
+  if (!SelectPageTab(PageId::kPin)) ShowPageTab(PageId::kPin);
 }
 
 void MainDialog::OnTabClosed(int checkId) {

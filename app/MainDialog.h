@@ -50,6 +50,10 @@ class MainDialog : public Dialog, public PageTabOwner {
 
   void ShowPageTab(PageId page) override;
   void HidePageTab(PageId page) override;
+  // Selects the tab of a page that has one (a finding's page); false for a page without.
+  bool SelectPageTab(PageId page);
+  // Shows the pin page with the live pinout, giving it a tab when it has none.
+  void ShowPinout();
   void OnTabClosed(int checkId) override;
 
   // Where "last config.avr" and path.ini live (platform/ConfigDirectory.h); found at

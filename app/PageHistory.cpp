@@ -74,7 +74,7 @@ std::optional<Bytes> PageHistory::SavedRecord(PageId id) const {
     if (found != cache.records.end()) return found->second;
   }
   CountingPrompter prompter;
-  std::unique_ptr<Page> page = RowOf(id).factory(prompter);
+  std::unique_ptr<Page> page = RowOf(id).page.make(prompter);
   page->Create();
   Replay(id, *page);
   page->CommitTyping();

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "app/AppEnglish.h"
+#include "app/CodePage.h"
+#include "app/FunctionPage.h"
 #include "app/MakeSettings.h"
+#include "app/PinPage.h"
 #include "peripherals/adc/AdcPage.h"
 #include "peripherals/adc/AdcPins.h"
 #include "peripherals/comparator/ComparatorPage.h"
@@ -37,10 +40,10 @@ using F = MakeSettings::Field;
 
 // clang-format off
 const std::array<PageRow, kPageCount> kPageTable{{
-//  id               title            check  box label        MakeSettings field  key      factory
+//  id               title            check  box label        MakeSettings field  key      page
 //  form               pins                                      figures
 //  ranks: generate write read box replay claim
-    {P::kFunction,   "功能选择",      0,    nullptr,         kNoMakeField,    nullptr, nullptr,
+    {P::kFunction,   "功能选择",      0,    nullptr,         kNoMakeField,    nullptr, OwnPage<FunctionPage>,
      "FunctionPage",   nullptr,                                  nullptr,
      {0, 0, 0, 0, 0, 0}},
     {P::kAdc,        "ADC",           1006, "ADC",           F::kAdc,         "adc",   MakePage<AdcPage>,
@@ -64,7 +67,7 @@ const std::array<PageRow, kPageCount> kPageTable{{
     {P::kExtInt,     "外中断",        1009, "外中断",        F::kExtInt,      "int",   MakePage<ExtIntPage>,
      "ExtIntPage",     PinUsesOf<ExtIntSettings, ExtIntPinUses>, nullptr,
      {100, 20, 20, 20, 70, 40}},
-    {P::kPin,        "引脚图",        0,    nullptr,         kNoMakeField,    nullptr, nullptr,
+    {P::kPin,        "引脚图",        0,    nullptr,         kNoMakeField,    nullptr, OwnPage<PinPage>,
      nullptr,          nullptr,                                  nullptr,
      {0, 0, 0, 0, 0, 0}},
     {P::kWatchdog,   "看门狗与E2ROM", 1011, "看门狗与E2ROM", F::kWatchdog,    "dog",   MakePage<WatchdogPage>,
@@ -79,7 +82,7 @@ const std::array<PageRow, kPageCount> kPageTable{{
     {P::kTwi,        "TWI",           1013, "TWI",           F::kTwi,         "twi",   MakePage<TwiPage>,
      "TwiPage",        PinUsesOf<TwiSettings, TwiPinUses>,       FiguresOf<TwiSettings, TwiFigures>,
      {80, 100, 90, 80, 100, 70}},
-    {P::kCode,       "代码浏览",      0,    nullptr,         kNoMakeField,    nullptr, nullptr,
+    {P::kCode,       "代码浏览",      0,    nullptr,         kNoMakeField,    nullptr, OwnPage<CodePage>,
      nullptr,          nullptr,                                  nullptr,
      {0, 0, 0, 0, 0, 0}},
 }};

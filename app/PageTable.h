@@ -39,7 +39,17 @@ enum class PageId {
 inline constexpr std::size_t kPageCount = 14;
 inline constexpr int kNoMakeField = -1;
 
-using PageFactory = std::unique_ptr<Page> (*)(Prompter&);
+// How a page of one class is made, and how its own members (all but its controls) are
+// kept aside and put back: with the controls the undo history keeps itself, the whole
+// state of the page.
+struct PageClass {
+  std::unique_ptr<Page> (*make)(Prompter&);  // nullptr: the main window makes the page itself
+  // An object of the page's class holding the live page's members and no controls; quiet
+  // is its prompter (it never acts).
+  std::unique_ptr<const Page> (*keep)(const Page& live, Prompter& quiet);
+  // Gives the live page the members kept; its controls stay as they are.
+  void (*restore)(Page& live, const Page& kept);
+};
 // What the page's record (in file form) asks of the device's pins, and the figures it
 // gives with a crystal (MHz) on a device.
 using PagePinUses = std::vector<PinUse> (*)(std::span<const std::uint8_t> record,
@@ -65,7 +75,7 @@ struct PageRow {
   const char* checkLabel;   // that box's label, nullptr for none
   int makeField;            // the MakeSettings field of that box, kNoMakeField for none
   const char* settingsKey;  // key of the page's record in a settings file, nullptr for none
-  PageFactory factory;      // nullptr: a page the main window makes itself
+  PageClass page;           // MakePage<T>, or OwnPage<T> for a page the main window makes
   const char* form;         // the window's form for it (gui/pages/<form>.ui), nullptr: none
   PagePinUses pins;         // nullptr: it uses no pin of its own
   PageFigures figures;      // nullptr: it derives no figure the check judges
@@ -88,9 +98,25 @@ std::span<const PageId> FunctionReplayOrder();
 std::span<const PageId> PinClaimOrder();
 
 template <class P>
-std::unique_ptr<Page> MakePage(Prompter& prompter) {
+std::unique_ptr<Page> MakePageOf(Prompter& prompter) {
   return std::make_unique<P>(prompter);
 }
+// A wrong class fails loudly: dynamic_cast throws std::bad_cast.
+template <class P>
+std::unique_ptr<const Page> KeepMembersOf(const Page& live, Prompter& quiet) {
+  auto kept = std::make_unique<P>(quiet);
+  *kept = dynamic_cast<const P&>(live);
+  kept->ReleaseControls();
+  return kept;
+}
+template <class P>
+void RestoreMembersOf(Page& live, const Page& kept) {
+  dynamic_cast<P&>(live) = dynamic_cast<const P&>(kept);
+}
+template <class P>
+inline constexpr PageClass MakePage{&MakePageOf<P>, &KeepMembersOf<P>, &RestoreMembersOf<P>};
+template <class P>
+inline constexpr PageClass OwnPage{nullptr, &KeepMembersOf<P>, &RestoreMembersOf<P>};
 
 // A page folder's functions of its typed settings, taking the record in file form.
 template <class Settings, std::vector<PinUse> (*Uses)(const Settings&, const Device&)>

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/MainDialog.h"
-#include "app/PageStateCopy.h"
+#include "app/PageTable.h"
 
 namespace megainit {
 namespace {
@@ -35,7 +35,7 @@ UndoHistory::UndoHistory(MainDialog& dialog) : main_(dialog) {
     d.SetUserActionListener(this);
     kept_[at].controls = d.Controls();
     if (at != kMain) {
-      kept_[at].members = KeepPageMembers(static_cast<PageId>(at), static_cast<Page&>(d), quiet_);
+      kept_[at].members = RowOf(static_cast<PageId>(at)).page.keep(static_cast<Page&>(d), quiet_);
     }
   }
   keptDevice_ = main_.currentDevice_;
@@ -138,7 +138,7 @@ UndoHistory::Step UndoHistory::Changes() {
     bool members = at != kMain && (!change.controls.empty() || touched_.test(at) || openEveryPage_);
     if (members) {
       change.before = kept.members;
-      change.after = KeepPageMembers(static_cast<PageId>(at), static_cast<Page&>(dialog), quiet_);
+      change.after = RowOf(static_cast<PageId>(at)).page.keep(static_cast<Page&>(dialog), quiet_);
       kept.members = change.after;
     }
     if (!change.controls.empty() || members) step.dialogs.push_back(std::move(change));
@@ -226,7 +226,7 @@ void UndoHistory::Apply(const Step& step, bool before) {
     }
     const std::shared_ptr<const Page>& members = before ? d.before : d.after;
     if (members) {
-      RestorePageMembers(static_cast<PageId>(d.dialog), static_cast<Page&>(dialog), *members);
+      RowOf(static_cast<PageId>(d.dialog)).page.restore(static_cast<Page&>(dialog), *members);
       kept_[d.dialog].members = members;
     }
   }

@@ -42,7 +42,7 @@ std::unique_ptr<Session> LongSession() {
   }
   std::vector<PageId> pages;
   for (const PageRow& row : kPageTable) {
-    if (row.factory != nullptr) pages.push_back(row.id);
+    if (row.page.make != nullptr) pages.push_back(row.id);
   }
   const std::size_t heapBefore = HeapInUse();
   s->history = &dialog.StartUndoHistory();

@@ -53,6 +53,15 @@ inline constexpr TextPair kCheckEnglish[] = {
      "The baud error of %.2f%% is over 2%%: the link may be unreliable"},
     {"设置文件中该页的记录已损坏,无法检查该页的设置",
      "The page's record in the settings file is damaged: its settings cannot be checked"},
+    {"输出高电平", "output, high"},
+    {"输出低电平", "output, low"},
+    {"输入(上拉)", "input (pull-up)"},
+    {"外部参考电压输入", "external reference input"},
+    {"参考电压(外接电容)", "reference (external capacitor)"},
+    {"输入", "input"},
+    {"模拟输入", "analog input"},
+    {"由外设接管", "taken over by the peripheral"},
+    {"输出", "output"},
 };
 
 }  // namespace megainit

@@ -8,6 +8,7 @@
 #include "check/CheckEnglish.h"
 #include "check/PinClaims.h"
 #include "core/Format.h"
+#include "peripherals/adc/AdcSettings.h"
 #include "peripherals/port/PortPage.h"
 #include "peripherals/spi/SpiPage.h"
 #include "peripherals/timer2/Timer2Page.h"
@@ -36,7 +37,8 @@ class Checker {
   }
 
   std::vector<Finding> Run() {
-    std::vector<PinClaim> claims = CollectPinClaims(dialog_, &records_);
+    claims_ = CollectPinClaims(dialog_, &records_);
+    const std::vector<PinClaim>& claims = claims_;
     figures_ = Figures();
     if (portInUse_) {
       for (const PinClaim& claim : claims) CheckDirection(claim);
@@ -52,9 +54,68 @@ class Checker {
     return std::move(findings_);
   }
 
+  // The package's pins with their users, after Run: the claims in claim order, then the
+  // PORT page's outputs and pulled-up inputs, and the ADC's reference pin.
+  std::vector<ChipPin> Pins(const std::vector<Finding>& findings) const {
+    std::vector<ChipPin> pins = EmptyPackage(device_);
+    auto at = [&](PortPin pin) -> ChipPin& {
+      return pins[static_cast<std::size_t>(PackagePin(pin, device_) - 1)];
+    };
+    for (const PinClaim& c : claims_) {
+      at(c.pin).users.push_back(UserOf(c));
+    }
+    if (portInUse_) {
+      for (ChipPin& p : pins) {
+        if (!p.port) continue;
+        if (IsOutput(*p.port)) {
+          p.users.push_back(
+              {"PORT", Title(PageId::kPort),
+               Bit(PortSettings::kPortA, *p.port) ? Tr("输出高电平") : Tr("输出低电平"),
+               PinKind::kOutput});
+        } else if (HasPullUp(*p.port)) {
+          p.users.push_back({"PORT", Title(PageId::kPort), Tr("输入(上拉)"), PinKind::kInput});
+        }
+      }
+    }
+    if (PageInUse(dialog_, PageId::kAdc)) {
+      auto adc = records_.find(PageId::kAdc);
+      const bool external =
+          adc != records_.end() && AdcSettings::Unpack(adc->second).reference == 0;
+      for (ChipPin& p : pins) {
+        if (p.name != "AREF") continue;
+        p.users.push_back({"AREF", Title(PageId::kAdc),
+                           external ? Tr("外部参考电压输入") : Tr("参考电压(外接电容)"),
+                           PinKind::kAnalog});
+      }
+    }
+    for (ChipPin& p : pins) {
+      if (!p.users.empty()) p.kind = p.users.front().kind;
+    }
+    for (const Finding& f : findings) {
+      if (!f.pin || f.level == FindingLevel::kInfo) continue;
+      ChipPin& p = at(*f.pin);
+      if (!p.worst || f.level < *p.worst) p.worst = f.level;
+    }
+    return pins;
+  }
+
  private:
-  void Add(FindingLevel level, const char* code, PageId page, int control, std::string message) {
-    findings_.push_back({level, code, Title(page), control, std::move(message)});
+  void Add(FindingLevel level, const char* code, PageId page, int control, std::string message,
+           std::optional<PortPin> pin = std::nullopt) {
+    findings_.push_back({level, code, Title(page), control, std::move(message), pin});
+  }
+
+  // How the pinout names and colours a claim.
+  static PinUser UserOf(const PinClaim& c) {
+    struct Look {
+      const char* how;
+      PinKind kind;
+    };
+    Look look = c.need == PinNeed::kInput    ? Look{Tr("输入"), PinKind::kInput}
+                : c.need == PinNeed::kAnalog ? Look{Tr("模拟输入"), PinKind::kAnalog}
+                : c.need == PinNeed::kTaken  ? Look{Tr("由外设接管"), PinKind::kBus}
+                                             : Look{Tr("输出"), PinKind::kOutput};
+    return {PinFunctionName(c.function), Title(c.page), look.how, look.kind};
   }
 
   std::string PinText(PortPin pin) const {
@@ -82,7 +143,8 @@ class Checker {
               Format(std::string(c.code) == "oc-pin-input"
                          ? Tr("%s已设置为输出,但其引脚%s在PORT页为输入,波形不会出现在引脚上")
                          : Tr("SPI的%s须为输出,但其引脚%s在PORT页为输入,信号不会出现在引脚上"),
-                     name, pin.c_str()));
+                     name, pin.c_str()),
+              c.pin);
         }
         break;
       case PinNeed::kInput:
@@ -90,17 +152,19 @@ class Checker {
           Add(FindingLevel::kWarning, "input-pin-output", c.page, c.control,
               Format(
                   Tr("%s引脚%s在PORT页设为输出,外部信号会与端口输出冲突(有意由软件驱动时可忽略)"),
-                  name, pin.c_str()));
+                  name, pin.c_str()),
+              c.pin);
         }
         break;
       case PinNeed::kAnalog:
         if (IsOutput(c.pin)) {
           Add(FindingLevel::kWarning, "analog-pin-output", c.page, c.control,
-              Format(Tr("模拟输入%s的引脚%s在PORT页设为输出"), name, pin.c_str()));
+              Format(Tr("模拟输入%s的引脚%s在PORT页设为输出"), name, pin.c_str()), c.pin);
         } else if (HasPullUp(c.pin)) {
           Add(FindingLevel::kWarning, "analog-pullup", c.page, c.control,
               Format(Tr("模拟输入%s的引脚%s在PORT页开了上拉电阻,会改变输入电压"), name,
-                     pin.c_str()));
+                     pin.c_str()),
+              c.pin);
         }
         break;
       case PinNeed::kTaken:
@@ -123,7 +187,8 @@ class Checker {
         names += Format(Tr("%s(%s)"), PinFunctionName(c->function), TitleText(Title(c->page)));
       }
       Add(drives ? FindingLevel::kError : FindingLevel::kWarning, "pin-conflict", on[1]->page,
-          on[1]->control, Format(Tr("引脚%s同时被%s使用"), PinText(pin).c_str(), names.c_str()));
+          on[1]->control, Format(Tr("引脚%s同时被%s使用"), PinText(pin).c_str(), names.c_str()),
+          pin);
     }
   }
 
@@ -139,7 +204,8 @@ class Checker {
     if (s.spiEnable == 0 || s.role == 0 || !ss || IsOutput(*ss) || HasPullUp(*ss)) return;
     Add(FindingLevel::kWarning, "spi-ss-floating", PageId::kSpi, SpiPage::kMasterRadio,
         Format(Tr("SPI主机的SS引脚%s在PORT页为输入且没有上拉,SS为低时主机会变为从机"),
-               PinText(*ss).c_str()));
+               PinText(*ss).c_str()),
+        *ss);
   }
 
   // SDA and SCL: driven low by the port until twi_init, or held up only by the weak
@@ -161,7 +227,8 @@ class Checker {
       if (IsOutput(pin) && !Bit(PortSettings::kPortA, pin)) {
         Add(FindingLevel::kWarning, "twi-pin-driven-low", PageId::kTwi, TwiPage::kEnableCheck,
             Format(Tr("%s引脚%s在PORT页为输出低电平,twi_init之前总线被拉低"), PinFunctionName(f),
-                   PinText(pin).c_str()));
+                   PinText(pin).c_str()),
+            pin);
       }
       pullUps += HasPullUp(pin) ? 1 : 0;
     }
@@ -183,12 +250,14 @@ class Checker {
     if (internalRc) {
       Add(FindingLevel::kWarning, "tosc-is-xtal", PageId::kTimer2, Timer2Page::kAsyncCheck,
           Format(Tr("M8的TOSC1/TOSC2即XTAL1/XTAL2:异步时钟只在熔丝选择内部%s MHz RC振荡器时可用"),
-                 crystal.c_str()));
+                 crystal.c_str()),
+          PinOf(PinFunction::kTosc1, device_));
     } else {
       Add(FindingLevel::kError, "tosc-is-xtal", PageId::kTimer2, Timer2Page::kAsyncCheck,
           Format(Tr("M8的TOSC1/TOSC2即XTAL1/XTAL2:%s MHz不是内部RC振荡器的频率,晶振与异步时钟"
                     "不能同时接在这两个引脚上"),
-                 crystal.c_str()));
+                 crystal.c_str()),
+          PinOf(PinFunction::kTosc1, device_));
     }
   }
 
@@ -239,6 +308,7 @@ class Checker {
   bool portInUse_ = false;
   PortSettings port_;
   std::vector<Finding> findings_;
+  std::vector<PinClaim> claims_;
   std::map<PageId, Bytes> records_;  // as the pin claims read them
   std::vector<std::pair<PageId, PageFigure>> figures_;
 };
@@ -247,6 +317,14 @@ class Checker {
 
 std::vector<Finding> CheckConfiguration(MainDialog& dialog) {
   return Checker(dialog).Run();
+}
+
+CheckReport CheckWithPins(MainDialog& dialog) {
+  Checker checker(dialog);
+  CheckReport report;
+  report.findings = checker.Run();
+  report.pins = checker.Pins(report.findings);
+  return report;
 }
 
 std::vector<Finding> CheckConfiguration(MainDialog& dialog, const std::vector<PageId>& damaged) {
@@ -263,12 +341,15 @@ std::vector<Finding> CheckConfiguration(MainDialog& dialog, const std::vector<Pa
   return findings;
 }
 
+const char* FindingLevelName(FindingLevel level) {
+  return level == FindingLevel::kError     ? "error"
+         : level == FindingLevel::kWarning ? "warning"
+                                           : "info";
+}
+
 std::string FindingLine(const Finding& f) {
-  const char* level = f.level == FindingLevel::kError     ? "error"
-                      : f.level == FindingLevel::kWarning ? "warning"
-                                                          : "info";
-  return Format("%s\t%s\t%s\t%d\t%s", level, f.code.c_str(), TitleText(f.page.c_str()), f.control,
-                f.message.c_str());
+  return Format("%s\t%s\t%s\t%d\t%s", FindingLevelName(f.level), f.code.c_str(),
+                TitleText(f.page.c_str()), f.control, f.message.c_str());
 }
 
 int CheckExitStatus(const std::vector<Finding>& findings) {

@@ -70,6 +70,17 @@ const Entry& EntryOf(PinFunction function) {
   return kPins[static_cast<std::size_t>(function)];
 }
 
+// Functions on port pins that no page claims: the 40-pin chips' JTAG pins, and the
+// 28-pin chip's reset and crystal pins (which double as port pins there).
+struct Extra {
+  PortPin pin;
+  const char* name;
+};
+constexpr std::array<Extra, 4> kDip40Extras{
+    {{{C, 2}, "TCK"}, {{C, 3}, "TMS"}, {{C, 4}, "TDO"}, {{C, 5}, "TDI"}}};
+constexpr std::array<Extra, 3> kDip28Extras{
+    {{{C, 6}, "RESET"}, {{B, 6}, "XTAL1"}, {{B, 7}, "XTAL2"}}};
+
 }  // namespace
 
 std::optional<PortPin> PinOf(PinFunction function, const Device& device) {
@@ -90,6 +101,29 @@ std::string PinName(PortPin pin) {
 int PackagePin(PortPin pin, const Device& device) {
   const auto& package = device.package == DipPackage::k28Pin ? kDip28Package : kDip40Package;
   return package[static_cast<std::size_t>(pin.port)][static_cast<std::size_t>(pin.bit)];
+}
+
+std::string FunctionsAt(PortPin pin, const Device& device) {
+  std::string names;
+  auto add = [&names](const char* name) {
+    if (!names.empty()) names += '/';
+    names += name;
+  };
+  const bool dip28 = device.package == DipPackage::k28Pin;
+  if (dip28) {
+    for (const Extra& e : kDip28Extras) {
+      if (e.pin == pin) add(e.name);
+    }
+  }
+  for (const Entry& e : kPins) {
+    if (PinOf(e.function, device) == pin) add(e.name);
+  }
+  if (!dip28) {
+    for (const Extra& e : kDip40Extras) {
+      if (e.pin == pin) add(e.name);
+    }
+  }
+  return names;
 }
 
 }  // namespace megainit

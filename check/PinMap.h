@@ -26,5 +26,8 @@ const char* PinFunctionName(PinFunction function);  // "OC1A"
 std::string PinName(PortPin pin);                   // "PD5"
 // The DIP pin number ("PD5" is pin 19 of the ATmega32).
 int PackagePin(PortPin pin, const Device& device);
+// The alternate functions the device has on the pin, as its data sheet names them
+// ("OC0/AIN1"); empty for none.
+std::string FunctionsAt(PortPin pin, const Device& device);
 
 }  // namespace megainit

@@ -3,13 +3,19 @@
 #include <CLI/CLI.hpp>
 
 #include "check/ConfigCheck.h"
+#include "cli/JsonOutput.h"
 #include "cli/StreamPrompter.h"
 
 namespace megainit::cli {
 
-int PrintFindings(MainDialog& dialog, const std::vector<PageId>& damaged, std::ostream& out) {
+int PrintFindings(MainDialog& dialog, const std::vector<PageId>& damaged, OutputFormat format,
+                  std::ostream& out) {
   std::vector<Finding> findings = CheckConfiguration(dialog, damaged);
-  for (const Finding& f : findings) out << FindingLine(f) << '\n';
+  if (format == OutputFormat::kJson) {
+    PrintFindingsJson(findings, out);
+  } else {
+    for (const Finding& f : findings) out << FindingLine(f) << '\n';
+  }
   return CheckExitStatus(findings);
 }
 
@@ -18,6 +24,7 @@ CLI::App& CheckCommand::Register(CLI::App& app) {
       "check", "check the configuration against the pins, the PORT page and its own figures");
   AddSettingsArgument(*command);
   config_.Register(*command);
+  AddFormatOption(*command, format_);
   command->footer(kCheckHelp);
   return *command;
 }
@@ -27,7 +34,7 @@ int CheckCommand::Run(std::ostream& out, std::ostream& err) {
   MainDialog dialog(prompter);
   std::vector<PageId> damaged;
   if (int status = Prepare(dialog, err, &damaged)) return status;
-  int status = PrintFindings(dialog, damaged, out);
+  int status = PrintFindings(dialog, damaged, format_, out);
   return Flushed(out, err) ? status : 1;
 }
 

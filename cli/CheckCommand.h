@@ -7,6 +7,7 @@
 
 #include "app/MainDialog.h"
 #include "cli/Command.h"
+#include "cli/OutputFormat.h"
 
 namespace megainit::cli {
 
@@ -15,14 +16,18 @@ inline constexpr const char* kCheckHelp =
     "being error, warning or info. Exit status 0 without errors and warnings, 3 with\n"
     "warnings only, 4 with an error.";
 
-// Prints the findings; returns the exit status they give. damaged: the pages whose
-// records the loaded file held damaged.
-int PrintFindings(MainDialog& dialog, const std::vector<PageId>& damaged, std::ostream& out);
+// Prints the findings, as lines or as one JSON document; returns the exit status they
+// give. damaged: the pages whose records the loaded file held damaged.
+int PrintFindings(MainDialog& dialog, const std::vector<PageId>& damaged, OutputFormat format,
+                  std::ostream& out);
 
 class CheckCommand : public ConfigurationCommand {
  public:
   CLI::App& Register(CLI::App& app) override;
   int Run(std::ostream& out, std::ostream& err) override;
+
+ private:
+  OutputFormat format_ = OutputFormat::kText;
 };
 
 }  // namespace megainit::cli

@@ -3,30 +3,12 @@
 #include <CLI/CLI.hpp>
 
 #include "app/AppEnglish.h"
+#include "cli/JsonOutput.h"
 #include "cli/StreamPrompter.h"
 #include "cli/Validators.h"
 
 namespace megainit::cli {
 namespace {
-
-std::string KindOf(const Control& c) {
-  if (c.kind == ControlKind::CheckBox && c.radioGroup != 0) return "radio";
-  return ControlKindName(c.kind);
-}
-
-std::string TextOf(const Control& c) {
-  switch (c.kind) {
-    case ControlKind::ListBox:
-      if (c.editable) return c.text;  // what the user typed, which need not be an item
-      return c.selection >= 0 && static_cast<std::size_t>(c.selection) < c.items.size()
-                 ? c.items[static_cast<std::size_t>(c.selection)]
-                 : std::string();
-    case ControlKind::Slider:
-      return std::to_string(c.position);
-    default:
-      return c.text;
-  }
-}
 
 std::string ValueOf(const Control& c) {
   switch (c.kind) {
@@ -42,6 +24,25 @@ std::string ValueOf(const Control& c) {
 }
 
 }  // namespace
+
+std::string ShownKind(const Control& c) {
+  if (c.kind == ControlKind::CheckBox && c.radioGroup != 0) return "radio";
+  return ControlKindName(c.kind);
+}
+
+std::string ShownText(const Control& c) {
+  switch (c.kind) {
+    case ControlKind::ListBox:
+      if (c.editable) return c.text;  // what the user typed, which need not be an item
+      return c.selection >= 0 && static_cast<std::size_t>(c.selection) < c.items.size()
+                 ? c.items[static_cast<std::size_t>(c.selection)]
+                 : std::string();
+    case ControlKind::Slider:
+      return std::to_string(c.position);
+    default:
+      return c.text;
+  }
+}
 
 const char* const kShowFormatHelp =
     "Output: for each page a line [TITLE], then one line per control:\n"
@@ -80,8 +81,8 @@ std::string EscapeShownText(const std::string& text) {
 void ShowPage(const std::string& title, const Dialog& page, std::ostream& out) {
   out << '[' << TitleText(title.c_str()) << "]\n";
   for (const Control& c : page.Controls()) {
-    out << c.id << '\t' << KindOf(c) << '\t' << EscapeShownText(TextOf(c)) << '\t' << ValueOf(c)
-        << '\t' << (c.enabled ? '1' : '0') << '\n';
+    out << c.id << '\t' << ShownKind(c) << '\t' << EscapeShownText(ShownText(c)) << '\t'
+        << ValueOf(c) << '\t' << (c.enabled ? '1' : '0') << '\n';
   }
 }
 
@@ -90,6 +91,7 @@ CLI::App& ShowCommand::Register(CLI::App& app) {
   AddSettingsArgument(*command);
   command->add_option("--page", title_, "only the page with this tab title")->check(NotEmpty());
   config_.Register(*command, /*withDialect=*/false);
+  AddFormatOption(*command, format_);
   command->footer(kShowFormatHelp);
   return *command;
 }
@@ -98,6 +100,7 @@ int ShowCommand::Run(std::ostream& out, std::ostream& err) {
   StreamPrompter prompter(err);
   MainDialog dialog(prompter);
   if (int status = Prepare(dialog, err)) return status;
+  std::vector<ShownPage> pages;
   if (!title_.empty()) {
     Page* page = dialog.PageByTitle(title_);
     if (page == nullptr) {
@@ -106,11 +109,16 @@ int ShowCommand::Run(std::ostream& out, std::ostream& err) {
       err << ")\n";
       return 2;
     }
-    ShowPage(FindRowByTitle(title_)->title, *page, out);
+    pages.push_back({FindRowByTitle(title_)->title, page});
   } else {
     for (const std::string& tab : dialog.tab().TabTitles()) {
-      ShowPage(tab, *dialog.PageByTitle(tab), out);
+      pages.push_back({tab, dialog.PageByTitle(tab)});
     }
+  }
+  if (format_ == OutputFormat::kJson) {
+    PrintPagesJson(pages, out);
+  } else {
+    for (const ShownPage& p : pages) ShowPage(p.title, *p.page, out);
   }
   return Flushed(out, err) ? 0 : 1;
 }

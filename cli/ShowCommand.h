@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/Command.h"
+#include "cli/OutputFormat.h"
 #include "core/Dialog.h"
 
 namespace megainit::cli {
@@ -14,6 +15,10 @@ extern const char* const kShowFormatHelp;
 
 // The text of a control as show writes it: backslash, TAB, CR and LF escaped.
 std::string EscapeShownText(const std::string& text);
+
+// A control's KIND and TEXT as show writes them (TEXT before escaping).
+std::string ShownKind(const Control& control);
+std::string ShownText(const Control& control);
 
 void ShowPage(const std::string& title, const Dialog& page, std::ostream& out);
 
@@ -24,6 +29,7 @@ class ShowCommand : public ConfigurationCommand {
 
  private:
   std::string title_;  // --page; empty: every tab
+  OutputFormat format_ = OutputFormat::kText;
 };
 
 }  // namespace megainit::cli

@@ -6,6 +6,23 @@
 namespace megainit::gui {
 
 inline constexpr TextPair kGuiEnglish[] = {
+    {"错误", "Error"},
+    {"警告", "Warning"},
+    {"提示", "Note"},
+    {"引脚使用图", "Pin use"},
+    {"级别", "Level"},
+    {"页", "Page"},
+    {"说明", "Finding"},
+    {"双击一条结果转到它的设置", "Double-click a finding to go to its setting"},
+    {"检查: 没有发现问题", "Check: no problem found"},
+    {"检查: %1 个错误, %2 个警告, %3 条提示", "Check: %1 errors, %2 warnings, %3 notes"},
+    {"输出", "Output"},
+    {"输入", "Input"},
+    {"模拟", "Analog"},
+    {"总线/外设", "Bus/peripheral"},
+    {"%1 (第%2脚)", "%1 (pin %2)"},
+    {"引脚使用(随设置更新)", "Pin use (follows the settings)"},
+    {"功能选择页所选的图", "The picture chosen on the function-select page"},
     {"C 源文件, UTF-8 (*.c *.h)", "C sources, UTF-8 (*.c *.h)"},
     {"C 源文件, GBK (*.c *.h)", "C sources, GBK (*.c *.h)"},
     {"保存代码", "Save code"},

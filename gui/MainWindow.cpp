@@ -15,9 +15,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "gui/CheckDisplay.h"
 #include "gui/CodeEdit.h"
 #include "gui/ControlBinder.h"
 #include "gui/DialogUnits.h"
+#include "gui/FindingsPanel.h"
 #include "gui/GuiEnglish.h"
 #include "gui/HoverButton.h"
 #include "gui/InterfaceSetup.h"
@@ -26,7 +28,9 @@
 #include "gui/PageLayouts.h"
 #include "gui/PageTabView.h"
 #include "gui/PageView.h"
+#include "gui/PinPageView.h"
 #include "gui/PinPictureView.h"
+#include "gui/PinoutView.h"
 #include "gui/UndoKeys.h"
 #include "settings/LanguageChoice.h"
 
@@ -64,11 +68,13 @@ MainWindow::MainWindow(const std::filesystem::path& configDirectory)
   tabs_->PageArea()->setMinimumSize(du.Size(kWindowWidth - 4, kTabHeight - 16));
   connect(tabs_, &PageTabView::UserActed, this, &MainWindow::RefreshAll);
   BuildPages();
+  BuildCheckDisplay();
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, du.Y(kTabTop), 0, 0);
   column->setSpacing(0);
   column->addWidget(tabs_, 1);
+  column->addWidget(findings_);
   column->addWidget(BuildBottomStrip());
 
   new UndoKeys(*this, model_->StartUndoHistory(), [this] { RefreshAll(); });
@@ -138,16 +144,35 @@ QWidget* MainWindow::BuildPageView(const PageRow& r, Page& page, QWidget& pageAr
     return view;
   }
   if (r.id == PageId::kPin) {
-    pinView_ = new PinPictureView(model_->pin(), &pageArea);
-    pinView_->setMinimumSize(DialogUnits(font()).Size(kPinPageWidth, kPinPageHeight));
-    pinView_->Refresh();
-    return pinView_;
+    pinPage_ = new PinPageView(
+        model_->pin(), [this] { RefreshAll(); }, &pageArea);
+    pinPage_->setMinimumSize(DialogUnits(font()).Size(kPinPageWidth, kPinPageHeight));
+    pinPage_->Refresh();
+    check_->ShowPinout(pinPage_->pinout());
+    return pinPage_;
   }
   auto* view = new PageView(
       page, r.title, [id = r.id](QWidget& w) { SetUpPageLayout(id, w); }, [this] { RefreshAll(); });
   pageViews_[r.id] = view;
   view->Refresh();
   return view;
+}
+
+void MainWindow::BuildCheckDisplay() {
+  findings_ =
+      new FindingsPanel([this](const Finding& f) { check_->GoTo(f, [this] { RefreshAll(); }); },
+                        [this] {
+                          model_->ShowPinout();
+                          RefreshAll();
+                        },
+                        this);
+  // Only the views built so far: a page's marks come with its view.
+  check_ = std::make_unique<CheckDisplay>(
+      *model_, *findings_, [this] { return pinPage_ == nullptr ? nullptr : &pinPage_->pinout(); },
+      [this](PageId page, int control) -> QWidget* {
+        auto it = pageViews_.find(page);
+        return it == pageViews_.end() ? nullptr : it->second->binder().WidgetOf(control);
+      });
 }
 
 QWidget* MainWindow::BuildBottomStrip() {
@@ -249,9 +274,17 @@ CodeEdit& MainWindow::codeEdit() const {
   return *codeEdit_;
 }
 
-PinPictureView& MainWindow::pinView() const {
+PinPageView& MainWindow::pinPage() const {
   tabs_->ViewOf(&model_->page(PageId::kPin));
-  return *pinView_;
+  return *pinPage_;
+}
+
+PinPictureView& MainWindow::pinView() const {
+  return pinPage().picture();
+}
+
+PinoutView& MainWindow::pinoutView() const {
+  return pinPage().pinout();
 }
 
 QWidget* MainWindow::MainControl(int id) const {
@@ -267,8 +300,10 @@ void MainWindow::RefreshAll() {
   mainBinder_->Refresh();
   for (auto& [id, view] : pageViews_) view->Refresh();
   if (codeBinder_ != nullptr) codeBinder_->Refresh();
-  if (pinView_ != nullptr) pinView_->Refresh();
+  if (pinPage_ != nullptr) pinPage_->Refresh();
   tabs_->Refresh();
+  // After the tabs: a page view built for the page shown gets its marks at once.
+  check_->Refresh();
   UpdateTitle();
 }
 

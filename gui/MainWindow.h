@@ -15,12 +15,16 @@
 
 namespace megainit::gui {
 
+class CheckDisplay;
 class CodeEdit;
 class ControlBinder;
+class FindingsPanel;
 class HoverButton;
 class PageTabView;
 class PageView;
+class PinPageView;
 class PinPictureView;
+class PinoutView;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -49,7 +53,12 @@ class MainWindow : public QWidget {
   // A page's view, built now if it was not yet (a page is built when first shown).
   PageView* ViewOf(PageId page) const;
   CodeEdit& codeEdit() const;
+  // The pin page's views, built now if they were not yet.
   PinPictureView& pinView() const;
+  PinoutView& pinoutView() const;
+  PinPageView& pinPage() const;
+  FindingsPanel& findings() const { return *findings_; }
+  CheckDisplay& check() const { return *check_; }
   HoverButton& generateButton() const { return *generateButton_; }
   HoverButton& closeButton() const { return *closeButton_; }
   PathDialogHost& fileDialogs() { return fileDialogs_; }
@@ -76,6 +85,7 @@ class MainWindow : public QWidget {
   QWidget* BuildBottomStrip();
   // The strip's context menu: the interface language, kept for the next start.
   void AddLanguageMenu(QWidget& strip);
+  void BuildCheckDisplay();
   void RunCloseSequence();
   void UpdateTitle();
 
@@ -88,7 +98,9 @@ class MainWindow : public QWidget {
   std::map<PageId, PageView*> pageViews_;
   CodeEdit* codeEdit_ = nullptr;
   ControlBinder* codeBinder_ = nullptr;
-  PinPictureView* pinView_ = nullptr;
+  PinPageView* pinPage_ = nullptr;
+  FindingsPanel* findings_ = nullptr;
+  std::unique_ptr<CheckDisplay> check_;
   HoverButton* generateButton_ = nullptr;
   HoverButton* closeButton_ = nullptr;
   bool closed_ = false;

@@ -1,5 +1,6 @@
 // megainit: the window in which the engineer configures the peripherals and gets the
-// initialisation source. `megainit FILE.avr` starts with that settings file loaded.
+// initialisation source. `megainit FILE.avr` starts with that settings file loaded;
+// `megainit --version` prints the version.
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +26,11 @@ int main(int argc, char** argv) {
   bool closeWhenShown = false;
   std::optional<megainit::Language> language;
   for (int i = 1; i < argc; ++i) {
+    // Answered without a display, so a packaging check or a script can ask it anywhere.
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::puts("megainit " MEGAINIT_VERSION);
+      return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    }
     if (std::strcmp(argv[i], "--exit-when-shown") == 0) exitWhenShown = true;
     if (std::strcmp(argv[i], "--close-when-shown") == 0) closeWhenShown = true;
     if (std::strcmp(argv[i], "--lang") == 0) {

@@ -6,8 +6,12 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "check/ConfigCheck.h"
+#include "gui/FindingsPanel.h"
 #include "gui/InterfaceSetup.h"
 #include "gui/MainWindow.h"
+#include "gui/PinoutView.h"
+#include "peripherals/port/PortPage.h"
 
 namespace {
 
@@ -59,5 +63,41 @@ void BM_CrystalChangeAndRefresh(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CrystalChangeAndRefresh)->Unit(benchmark::kMicrosecond);
+
+// After an action that changes a pin and a finding (a PORT direction box: SCK becomes an
+// output and back), the pinout and the findings list redrawn: both rebuilt from the
+// check's report and the pinout painted at the pin page's size. The check itself is
+// bench/CheckBench's; the budget for this is 1 ms. Argument 1: the list only, 2: the
+// pinout only, 3: both.
+void BM_PinoutAndFindingsRedraw(benchmark::State& state) {
+  App();
+  QTemporaryDir config;
+  megainit::gui::MainWindow window(config.path().toStdString());
+  window.OpenSettingsFile(MEGAINIT_TEST_DATA "/settings/every-page-m32.avr");
+  window.model().ShowPinout();
+  window.RefreshAll();
+  window.show();
+  QApplication::processEvents();
+  megainit::gui::PinoutView& pinout = window.pinoutView();
+  QImage canvas(pinout.size(), QImage::Format_ARGB32_Premultiplied);
+  const int box = megainit::PortPage::RowStart(megainit::PortSettings::kDdrB);
+  for (auto _ : state) {
+    state.PauseTiming();
+    window.model().page(megainit::PageId::kPort).UserClick(box);
+    const megainit::CheckReport report = megainit::CheckWithPins(window.model());
+    state.ResumeTiming();
+    if (state.range(0) & 1) window.findings().Show(report.findings);
+    if (state.range(0) & 2) {
+      pinout.Show(window.model().CurrentDevice(), report.pins, report.findings);
+      pinout.render(&canvas);
+    }
+  }
+}
+BENCHMARK(BM_PinoutAndFindingsRedraw)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3);
 
 }  // namespace

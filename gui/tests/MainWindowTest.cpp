@@ -24,6 +24,7 @@
 #include "core/Encoding.h"
 #include "gui/CodeEdit.h"
 #include "gui/DialogUnits.h"
+#include "gui/FindingsPanel.h"
 #include "gui/HoverButton.h"
 #include "gui/InterfaceSetup.h"
 #include "gui/PathDialogHost.h"
@@ -632,6 +633,12 @@ class MainWindowTest : public QObject {
       gui.ClickTab(title);
       save(*gui.window, title);
     }
+    // The live pinout of that configuration, on the ATmega32 and on the ATmega8.
+    QTest::mouseClick(gui.window->findings().pinoutButton(), Qt::LeftButton);
+    save(*gui.window, "pins-in-use");
+    gui.Pick(gui.MainList(MainDialog::kDeviceList), "M8");
+    save(*gui.window, "pins-in-use-M8");
+    gui.Pick(gui.MainList(MainDialog::kDeviceList), "M32");
     // The timers' longest texts: a CTC range and a Timer1 PWM mode description.
     gui.ClickTab("Timer0");
     gui.Pick(gui.Page<QComboBox>(PageId::kTimer0, 1001), "比较匹配(CTC)");
@@ -658,6 +665,44 @@ class MainWindowTest : public QObject {
     });
     gui.ChooseSaveLoad(false);
     QVERIFY(gui.answerer.Idle());
+    findingsScreenshots(save);
+  }
+
+ private:
+  // An error, a warning and an info finding, with the marks on their page, in the
+  // application's palette and in a dark one.
+  template <class Save>
+  void findingsScreenshots(const Save& save) {
+    const QPalette own = QApplication::palette();
+    QPalette dark(QColor(0x3a, 0x3a, 0x3e), QColor(0x2a, 0x2a, 0x2e));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x22));
+    dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(QPalette::Mid, QColor(0x60, 0x60, 0x66));
+    for (const bool isDark : {false, true}) {
+      if (isDark) QApplication::setPalette(dark);
+      GuiDriver gui;
+      QTest::mouseMove(gui.window.get(), QPoint(2, gui.window->height() - 2));
+      gui.Tick(1029);  // Timer0
+      gui.Tick(1010);  // 串口通信
+      gui.ClickTab("串口通信");
+      gui.Click(gui.Page(PageId::kUsart, 1025));
+      QLineEdit* baud = gui.Page<QComboBox>(PageId::kUsart, 1011)->lineEdit();
+      baud->selectAll();
+      QTest::keyClicks(baud, "abc");
+      gui.ClickTab("Timer0");
+      gui.Pick(gui.Page<QComboBox>(PageId::kTimer0, 1009), "1024");
+      auto* time = gui.Page<QLineEdit>(PageId::kTimer0, kTimeEdit);
+      time->selectAll();
+      QTest::keyClicks(time, "3");
+      save(*gui.window, isDark ? "findings-dark" : "findings");
+      gui.ClickTab("串口通信");
+      save(*gui.window, isDark ? "findings-usart-dark" : "findings-usart");
+      QTest::mouseClick(gui.window->findings().pinoutButton(), Qt::LeftButton);
+      save(*gui.window, isDark ? "findings-pins-dark" : "findings-pins");
+    }
+    QApplication::setPalette(own);
   }
 };
 

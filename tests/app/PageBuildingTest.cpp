@@ -111,7 +111,7 @@ TEST(PageBuildingTest, LoadingGeneratingAndSavingBuildOnlyThePagesInUse) {
   Saved(bench.dialog);
   std::vector<std::string> built;
   for (const PageRow& row : kPageTable) {
-    if (row.factory != nullptr && bench.dialog.IsPageBuilt(row.id)) built.push_back(row.title);
+    if (row.page.make != nullptr && bench.dialog.IsPageBuilt(row.id)) built.push_back(row.title);
   }
   EXPECT_EQ(built, (std::vector<std::string>{"PORT", "外中断"}));
 }

@@ -26,7 +26,7 @@ TEST(PageTableTest, RowsAreInIdOrderWithUniqueTitlesChecksFieldsAndKeys) {
     EXPECT_EQ(row.makeField != kNoMakeField, peripheral) << row.title;
     EXPECT_EQ(row.settingsKey != nullptr, peripheral) << row.title;
     EXPECT_EQ(row.checkLabel != nullptr, peripheral) << row.title;
-    EXPECT_EQ(row.factory != nullptr, peripheral) << row.title;
+    EXPECT_EQ(row.page.make != nullptr, peripheral) << row.title;
     if (!peripheral) continue;
     EXPECT_TRUE(checks.insert(row.checkId).second) << row.title;
     EXPECT_EQ(FindRowByCheck(row.checkId), &row);

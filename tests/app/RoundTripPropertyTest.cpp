@@ -64,7 +64,7 @@ void MakeConfiguration(Workbench& bench, Rng& rng) {
   bench.PickDevice(devices[rng() % devices.size()]);
   std::vector<PageId> usable;
   for (const PageRow& row : kPageTable) {
-    if (row.factory == nullptr) continue;
+    if (row.page.make == nullptr) continue;
     usable.push_back(row.id);
     if (row.id == PageId::kPort || rng() % 10 < 6) bench.Use(row.title);
   }

@@ -41,7 +41,7 @@ using Group = std::vector<SessionAction>;  // the actions of one step
 std::vector<PageId> ActedPages() {
   std::vector<PageId> pages{PageId::kFunction};
   for (const PageRow& row : kPageTable) {
-    if (row.factory != nullptr) pages.push_back(row.id);
+    if (row.page.make != nullptr) pages.push_back(row.id);
   }
   return pages;
 }

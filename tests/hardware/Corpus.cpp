@@ -38,7 +38,7 @@ CorpusCase Corpus::Make(int index) const {
   bench.PickCrystal(crystals[rng() % crystals.size()]);
   bench.PickDevice(devices[rng() % devices.size()]);
   for (const PageRow& row : kPageTable) {
-    if (row.factory == nullptr) continue;
+    if (row.page.make == nullptr) continue;
     // PORT is always in use: without it nothing is generated.
     if (row.id != PageId::kPort && rng() % 10 < 3) continue;
     bench.Use(row.title);
