@@ -1,9 +1,26 @@
-// The English texts of this folder (core/Texts.h): {Chinese, English}.
+// The English texts of this folder (core/Texts.h): {Chinese, English}. A long text is
+// written once, here, and the code uses it by its name.
 #pragma once
 
 #include "core/Texts.h"
 
 namespace megainit {
+
+inline constexpr const char* kComparatorHelpText =
+    "注意:\r\r 模拟比较器的正极输入为AIN0,如果ACBG置位后,便使用片内基准(1.23 "
+    "V)作为模拟比较的正极输入."
+    "而负极输入可以有多个,通过左边的比较器的负极输入引脚选择即可,"
+    "如果要选择ADCn来作为模拟比较器的负极输入,"
+    "则必先禁用ADC转换,否则不能使用这些通道来作为负极输入.\r\r "
+    "模拟比较器的输出经同步后是直接连接到ACSR\r"
+    "的ACO位(第五位),这位是只读的,因此,可以通过读这位来判断电压比较的结果.\r\r  "
+    "使用定时器1的输入捕捉功能是指,"
+    "当比较器的输出发生变化时,且定时器1允许输入捕捉,"
+    "则会将此时的TCNT1H与TCNT1L的值拷贝到ICR1H与ICR1L中去,"
+    "这主要用于与时间有关的测量方面,如果所使用的功能与时间无关,可不使用这个功能."
+    "定时器1的输入捕捉功能还可以"
+    "通过ICP1引脚电平的变化来触发,这样就可以把记录下来的触发时刻来计算,输入的波形的脉宽,占空比,"
+    "周期,频率等数据";
 
 inline constexpr TextPair kComparatorEnglish[] = {
     {"\r\n SFIOR |= BIT(ACME);//多路复用器使能\r\n ADCSRA&=~BIT(ADEN);//禁止AD转换\r\n"
@@ -20,20 +37,7 @@ inline constexpr TextPair kComparatorEnglish[] = {
     {"保留,没用", "Reserved"},
     {"比较器输出的下降沿产生中断", "Interrupt on falling output edge"},
     {"比较器输出的上升没产生中断", "Interrupt on rising output edge"},
-    {"注意:\r\r 模拟比较器的正极输入为AIN0,如果ACBG置位后,便使用片内基准(1.23 "
-     "V)作为模拟比较的正极输入."
-     "而负极输入可以有多个,通过左边的比较器的负极输入引脚选择即可,"
-     "如果要选择ADCn来作为模拟比较器的负极输入,"
-     "则必先禁用ADC转换,否则不能使用这些通道来作为负极输入.\r\r "
-     "模拟比较器的输出经同步后是直接连接到ACSR\r"
-     "的ACO位(第五位),这位是只读的,因此,可以通过读这位来判断电压比较的结果.\r\r  "
-     "使用定时器1的输入捕捉功能是指,"
-     "当比较器的输出发生变化时,且定时器1允许输入捕捉,"
-     "则会将此时的TCNT1H与TCNT1L的值拷贝到ICR1H与ICR1L中去,"
-     "这主要用于与时间有关的测量方面,如果所使用的功能与时间无关,可不使用这个功能."
-     "定时器1的输入捕捉功能还可以"
-     "通过ICP1引脚电平的变化来触发,这样就可以把记录下来的触发时刻来计算,输入的波形的脉宽,占空比,"
-     "周期,频率等数据",
+    {kComparatorHelpText,
      "Note:\r\r The comparator's positive input is AIN0; with ACBG set, the internal bandgap "
      "reference (1.23 "
      "V) is the positive input instead."
