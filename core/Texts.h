@@ -86,6 +86,13 @@ constexpr bool SameConversions(std::string_view a, std::string_view b) {
   }
 }
 
+// Two texts alike, compared only up to their first difference (a catalogue's keys are
+// compared pairwise, within the compilers' limits on constant evaluation).
+constexpr bool SameText(const char* a, const char* b) {
+  while (*a != '\0' && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
 // Why a catalogue is refused, or nullptr: the first fault of its first faulty entry.
 constexpr const char* CatalogueFault(std::span<const TextPair> catalogue) {
   for (std::size_t i = 0; i < catalogue.size(); ++i) {
@@ -96,7 +103,7 @@ constexpr const char* CatalogueFault(std::span<const TextPair> catalogue) {
       return "an English text has other printf conversions than its Chinese";
     }
     for (std::size_t k = 0; k < i; ++k) {
-      if (std::string_view(catalogue[k].chinese) == catalogue[i].chinese) {
+      if (SameText(catalogue[k].chinese, catalogue[i].chinese)) {
         return "a Chinese text is in the catalogue twice";
       }
     }

@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "peripherals/timer1/Timer1English.h"
 #include "peripherals/timer1/Timer1Mode.h"
 
 namespace megainit::timer1 {
 namespace {
-
-constexpr Translator<kTimer1English> Tr;
 
 // The units by index. A time unit's value is `up` microseconds (`down` is 1 / up) and
 // `numerator` / value Hz; a frequency unit's value is `up` Hz and `numerator` / value

@@ -2,18 +2,11 @@
 
 #include "core/CrystalHz.h"
 #include "peripherals/timer1/Timer1Clock.h"
-#include "peripherals/timer1/Timer1English.h"
 #include "peripherals/timer1/Timer1Mode.h"
 #include "peripherals/timer1/Timer1Page.h"
 #include "peripherals/timer8/TimeUnit.h"
 
 namespace megainit {
-
-namespace {
-
-constexpr Translator<kTimer1English> Tr;
-
-}  // namespace
 
 // As the page's search: a prescaled clock, a time above 0 in a unit of the list, and a
 // mode of the list but the reserved one; an error too large to print is not shown.

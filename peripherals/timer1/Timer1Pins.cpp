@@ -1,13 +1,10 @@
 #include "peripherals/timer1/Timer1Pins.h"
 
-#include "peripherals/timer1/Timer1English.h"
 #include "peripherals/timer1/Timer1Mode.h"
 #include "peripherals/timer1/Timer1Page.h"
 
 namespace megainit {
 namespace {
-
-constexpr Translator<kTimer1English> Tr;
 
 // The compare outputs as the data sheet's COM1x tables have them: action 1 toggles OC1A
 // in the non-PWM modes and in WGM 9, 11 and 15 only, OC1B in the non-PWM modes only;

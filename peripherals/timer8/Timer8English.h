@@ -29,11 +29,11 @@ inline constexpr TextPair kTimer8English[] = {
     {"溢出中断把TCNT%c重装为0xFF,计数器不经过任何比较值,\rOC%c不会取反,不产生方波",
      "The overflow interrupt reloads TCNT%c with 0xFF: the counter meets no compare value,\rOC%c "
      "never toggles, no square wave"},
-    {"当模拟匹配不与OCR2匹配冲突,即不可能产生OCR0匹配时\r将产生的占空比为50%%的方波---"
+    {"当模拟匹配不与OCR2匹配冲突,即不可能产生OCR0匹配时\r将产生的占空比为50%的方波---"
      "在溢出中断中不断使FOC2置1,\r周期为下面最接近时间的2倍---但当定时很小时,由于置FOC2\r"
      "频率为下面最接近频率的1/2倍-也需时间,可能会存在误差",
-     "Where the forced match never meets a real compare match,\rthis makes a 50%% duty square "
-     "wave---"
+     "Where the forced match never meets a real compare match,\rthis makes a square wave (duty "
+     "50%)---"
      "setting FOC2 in every overflow interrupt:\rthe period is twice the nearest time below---but "
      "for short times setting FOC2\r"
      "the frequency half the nearest frequency below-takes time too, and adds error"},

@@ -50,10 +50,10 @@ std::string NoReloadSquareWaveText(char timer) {
 }
 
 std::string ForceCompareText() {
-  return Format(
-      Tr("当模拟匹配不与OCR2匹配冲突,即不可能产生OCR0匹配时\r将产生的占空比为50%%的方波---"
-         "在溢出中断中不断使FOC2置1,\r周期为下面最接近时间的2倍---但当定时很小时,由于置FOC2\r"
-         "频率为下面最接近频率的1/2倍-也需时间,可能会存在误差"));
+  return Tr(
+      "当模拟匹配不与OCR2匹配冲突,即不可能产生OCR0匹配时\r将产生的占空比为50%的方波---"
+      "在溢出中断中不断使FOC2置1,\r周期为下面最接近时间的2倍---但当定时很小时,由于置FOC2\r"
+      "频率为下面最接近频率的1/2倍-也需时间,可能会存在误差");
 }
 
 double PwmFrequency(int x, int divider, int mode) {
