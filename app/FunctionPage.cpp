@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/AppEnglish.h"
 #include "app/PageTab.h"
 
 namespace megainit {
@@ -45,6 +46,17 @@ constexpr std::array<RadioInfo, 10> kRadios{{
     {1093, "备用", nullptr},
 }};
 
+constexpr bool EveryLabelTranslated() {
+  for (const DisabledBox& b : kDisabledBoxes) {
+    if (!texts::Has(kAppEnglish, b.label)) return false;
+  }
+  for (const RadioInfo& r : kRadios) {
+    if (!texts::Has(kAppEnglish, r.label)) return false;
+  }
+  return true;
+}
+static_assert(EveryLabelTranslated(), "a label of the function-select page has no English text");
+
 // Calls f(checkId, makeField) for every box in control order.
 template <class F>
 void ForEachBox(F f) {
@@ -64,12 +76,12 @@ const char* PictureName(int index) {
 FunctionPage::FunctionPage(Prompter& prompter) : Page(prompter) {
   for (PageId page : FunctionBoxOrder()) {
     const PageRow& row = RowOf(page);
-    AddCheck(row.checkId, row.checkLabel);
+    AddCheck(row.checkId, TitleText(row.checkLabel));
     OnClick(row.checkId, [this, id = row.checkId] { OnCheckClicked(id); });
   }
-  for (const DisabledBox& b : kDisabledBoxes) AddCheck(b.id, b.label).enabled = false;
+  for (const DisabledBox& b : kDisabledBoxes) AddCheck(b.id, TitleText(b.label)).enabled = false;
   for (const RadioInfo& r : kRadios) {
-    AddCheck(r.id, r.label, kRadioGroup).enabled = r.pictureName != nullptr;
+    AddCheck(r.id, TitleText(r.label), kRadioGroup).enabled = r.pictureName != nullptr;
     OnClick(r.id, [this, id = r.id] { OnRadioClicked(id); });
   }
 }

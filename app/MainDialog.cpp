@@ -1,5 +1,6 @@
 #include "app/MainDialog.h"
 
+#include "app/AppMessagesEnglish.h"
 #include "app/LoadMessage.h"
 #include "app/SettingsFile.h"
 #include "codegen/GccTranslator.h"
@@ -14,6 +15,8 @@ namespace megainit {
 
 namespace {
 
+constexpr Translator<kAppMessagesEnglish> Tr;
+
 const std::vector<std::string> kCrystals{"1.0000",  "1.8432",  "2.0000",  "2.4576", "3.2768",
                                          "3.6864",  "4.0000",  "4.6080",  "4.9152", "6.0000",
                                          "7.3728",  "8.0000",  "9.2160",  "10.000", "11.0592",
@@ -24,7 +27,9 @@ std::vector<std::string> DeviceListItems() {
   return items;
 }
 const std::vector<std::string> kCompilers{"GCC", "ICC"};
-const std::vector<std::string> kSaveLoadItems{"请选择功能.....", "保存设置", "加载设置"};
+std::vector<std::string> SaveLoadItems() {
+  return {Tr("请选择功能....."), Tr("保存设置"), Tr("加载设置")};
+}
 
 const char* TitleOf(PageId id) {
   return RowOf(id).title;
@@ -43,7 +48,7 @@ MainDialog::MainDialog(Prompter& prompter)
   AddList(kCompilerList, kCompilers);
   AddList(kDeviceList, DeviceListItems());
   AddList(kCrystalList, kCrystals);
-  AddList(kSaveLoadList, kSaveLoadItems);
+  AddList(kSaveLoadList, SaveLoadItems());
   OnSelect(kCrystalList, [this] { OnCrystalSelected(); });
   OnSelect(kDeviceList, [this] { OnDeviceSelected(); });
   OnSelect(kSaveLoadList, [this] { OnSaveLoadSelected(); });
@@ -188,7 +193,7 @@ void MainDialog::GenerateSource() {
 }
 
 void MainDialog::AskForPorts() {
-  if (!prompter().AskYesNo(kPortQuestion, kPortQuestionCaption)) return;
+  if (!prompter().AskYesNo(Tr(kPortQuestion), Tr(kPortQuestionCaption))) return;
   function_->SetPortBox();
   tab_.SelectTab(0);
   ShowPageTab(PageId::kPort);
@@ -279,8 +284,8 @@ void MainDialog::OnSaveLoadSelected() {
 void MainDialog::SaveChosenFile(const std::string& path) {
   std::string error;
   if (!SaveSettings(*this, path, &error)) {
-    prompter().ShowMessage(Format("设置没有保存到\r%s\r%s", path.c_str(), error.c_str()),
-                           kSaveCaption);
+    prompter().ShowMessage(Format(Tr("设置没有保存到\r%s\r%s"), path.c_str(), error.c_str()),
+                           Tr(kSaveCaption));
     return;
   }
   settingsPath_ = path;
@@ -302,7 +307,7 @@ void MainDialog::LoadChosenFile(PathDialogModel& dialog) {
     dialog.SaveRecentList();
   }
   if (!report.Complete()) {
-    prompter().ShowMessage(LoadProblemText(report, path, *this), kLoadCaption);
+    prompter().ShowMessage(LoadProblemText(report, path, *this), Tr(kLoadCaption));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/AppEnglish.h"
 #include "app/CodePage.h"
 #include "app/FunctionPage.h"
 #include "app/MakeSettings.h"
@@ -121,7 +122,12 @@ const PageRow& RowOf(PageId id) {
 
 const PageRow* FindRowByTitle(std::string_view title) {
   for (const PageRow& row : kPageTable) {
-    if (title == row.title) return &row;
+    if (title == row.title || title == TitleText(row.title)) return &row;
+  }
+  // The other language's title: a script written for either runs in both.
+  const char* chinese = ChineseOf(kAppEnglish, title);
+  for (const PageRow& row : kPageTable) {
+    if (chinese != nullptr && std::string_view(chinese) == row.title) return &row;
   }
   return nullptr;
 }

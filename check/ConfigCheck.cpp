@@ -4,6 +4,8 @@
 #include <map>
 #include <utility>
 
+#include "app/AppEnglish.h"
+#include "check/CheckEnglish.h"
 #include "check/PinClaims.h"
 #include "core/Format.h"
 #include "peripherals/adc/AdcSettings.h"
@@ -16,6 +18,8 @@
 
 namespace megainit {
 namespace {
+
+constexpr Translator<kCheckEnglish> Tr;
 
 // The ATmega8's internal RC oscillator runs at 1, 2, 4 or 8 MHz; at any other
 // frequency of the crystal list the CPU clock needs a crystal on XTAL1/XTAL2.
@@ -40,7 +44,7 @@ class Checker {
       for (const PinClaim& claim : claims) CheckDirection(claim);
     } else if (!claims.empty()) {
       Add(FindingLevel::kInfo, "port-not-used", PageId::kFunction, RowOf(PageId::kPort).checkId,
-          "没有使用PORT页,各功能引脚的方向与上拉未检查");
+          Tr("没有使用PORT页,各功能引脚的方向与上拉未检查"));
     }
     CheckConflicts(claims);
     CheckAsyncTimer2OnM8();
@@ -64,11 +68,12 @@ class Checker {
       for (ChipPin& p : pins) {
         if (!p.port) continue;
         if (IsOutput(*p.port)) {
-          p.users.push_back({"PORT", Title(PageId::kPort),
-                             Bit(PortSettings::kPortA, *p.port) ? "输出高电平" : "输出低电平",
-                             PinKind::kOutput});
+          p.users.push_back(
+              {"PORT", Title(PageId::kPort),
+               Bit(PortSettings::kPortA, *p.port) ? Tr("输出高电平") : Tr("输出低电平"),
+               PinKind::kOutput});
         } else if (HasPullUp(*p.port)) {
-          p.users.push_back({"PORT", Title(PageId::kPort), "输入(上拉)", PinKind::kInput});
+          p.users.push_back({"PORT", Title(PageId::kPort), Tr("输入(上拉)"), PinKind::kInput});
         }
       }
     }
@@ -79,7 +84,8 @@ class Checker {
       for (ChipPin& p : pins) {
         if (p.name != "AREF") continue;
         p.users.push_back({"AREF", Title(PageId::kAdc),
-                           external ? "外部参考电压输入" : "参考电压(外接电容)", PinKind::kAnalog});
+                           external ? Tr("外部参考电压输入") : Tr("参考电压(外接电容)"),
+                           PinKind::kAnalog});
       }
     }
     for (ChipPin& p : pins) {
@@ -105,15 +111,15 @@ class Checker {
       const char* how;
       PinKind kind;
     };
-    Look look = c.need == PinNeed::kInput    ? Look{"输入", PinKind::kInput}
-                : c.need == PinNeed::kAnalog ? Look{"模拟输入", PinKind::kAnalog}
-                : c.need == PinNeed::kTaken  ? Look{"由外设接管", PinKind::kBus}
-                                             : Look{"输出", PinKind::kOutput};
+    Look look = c.need == PinNeed::kInput    ? Look{Tr("输入"), PinKind::kInput}
+                : c.need == PinNeed::kAnalog ? Look{Tr("模拟输入"), PinKind::kAnalog}
+                : c.need == PinNeed::kTaken  ? Look{Tr("由外设接管"), PinKind::kBus}
+                                             : Look{Tr("输出"), PinKind::kOutput};
     return {PinFunctionName(c.function), Title(c.page), look.how, look.kind};
   }
 
   std::string PinText(PortPin pin) const {
-    return Format("%s(第%d脚)", PinName(pin).c_str(), PackagePin(pin, device_));
+    return Format(Tr("%s(第%d脚)"), PinName(pin).c_str(), PackagePin(pin, device_));
   }
   bool Bit(PortSettings::Register first, PortPin pin) const {
     return ((port_.values[first + static_cast<std::size_t>(pin.port)] >> pin.bit) & 1u) != 0;
@@ -135,8 +141,8 @@ class Checker {
           Add(c.need == PinNeed::kOutput ? FindingLevel::kError : FindingLevel::kWarning, c.code,
               c.page, c.control,
               Format(std::string(c.code) == "oc-pin-input"
-                         ? "%s已设置为输出,但其引脚%s在PORT页为输入,波形不会出现在引脚上"
-                         : "SPI的%s须为输出,但其引脚%s在PORT页为输入,信号不会出现在引脚上",
+                         ? Tr("%s已设置为输出,但其引脚%s在PORT页为输入,波形不会出现在引脚上")
+                         : Tr("SPI的%s须为输出,但其引脚%s在PORT页为输入,信号不会出现在引脚上"),
                      name, pin.c_str()),
               c.pin);
         }
@@ -144,18 +150,20 @@ class Checker {
       case PinNeed::kInput:
         if (IsOutput(c.pin)) {
           Add(FindingLevel::kWarning, "input-pin-output", c.page, c.control,
-              Format("%s引脚%s在PORT页设为输出,外部信号会与端口输出冲突(有意由软件驱动时可忽略)",
-                     name, pin.c_str()),
+              Format(
+                  Tr("%s引脚%s在PORT页设为输出,外部信号会与端口输出冲突(有意由软件驱动时可忽略)"),
+                  name, pin.c_str()),
               c.pin);
         }
         break;
       case PinNeed::kAnalog:
         if (IsOutput(c.pin)) {
           Add(FindingLevel::kWarning, "analog-pin-output", c.page, c.control,
-              Format("模拟输入%s的引脚%s在PORT页设为输出", name, pin.c_str()), c.pin);
+              Format(Tr("模拟输入%s的引脚%s在PORT页设为输出"), name, pin.c_str()), c.pin);
         } else if (HasPullUp(c.pin)) {
           Add(FindingLevel::kWarning, "analog-pullup", c.page, c.control,
-              Format("模拟输入%s的引脚%s在PORT页开了上拉电阻,会改变输入电压", name, pin.c_str()),
+              Format(Tr("模拟输入%s的引脚%s在PORT页开了上拉电阻,会改变输入电压"), name,
+                     pin.c_str()),
               c.pin);
         }
         break;
@@ -175,11 +183,12 @@ class Checker {
       for (const PinClaim* c : on) {
         drives = drives || c->need == PinNeed::kOutput || c->need == PinNeed::kOutputIf ||
                  c->need == PinNeed::kTaken;
-        if (!names.empty()) names += "、";
-        names += Format("%s(%s)", PinFunctionName(c->function), Title(c->page));
+        if (!names.empty()) names += Tr("、");
+        names += Format(Tr("%s(%s)"), PinFunctionName(c->function), TitleText(Title(c->page)));
       }
       Add(drives ? FindingLevel::kError : FindingLevel::kWarning, "pin-conflict", on[1]->page,
-          on[1]->control, Format("引脚%s同时被%s使用", PinText(pin).c_str(), names.c_str()), pin);
+          on[1]->control, Format(Tr("引脚%s同时被%s使用"), PinText(pin).c_str(), names.c_str()),
+          pin);
     }
   }
 
@@ -194,7 +203,7 @@ class Checker {
     auto ss = PinOf(PinFunction::kSs, device_);
     if (s.spiEnable == 0 || s.role == 0 || !ss || IsOutput(*ss) || HasPullUp(*ss)) return;
     Add(FindingLevel::kWarning, "spi-ss-floating", PageId::kSpi, SpiPage::kMasterRadio,
-        Format("SPI主机的SS引脚%s在PORT页为输入且没有上拉,SS为低时主机会变为从机",
+        Format(Tr("SPI主机的SS引脚%s在PORT页为输入且没有上拉,SS为低时主机会变为从机"),
                PinText(*ss).c_str()),
         *ss);
   }
@@ -207,7 +216,7 @@ class Checker {
     for (const auto& [page, f] : figures_) {
       if (f.kind == FigureKind::kTwbr && f.value < 10) {
         Add(FindingLevel::kWarning, "twi-twbr-low", page, f.control,
-            Format("TWBR为%d,主机模式下TWBR应不小于10", static_cast<int>(f.value)));
+            Format(Tr("TWBR为%d,主机模式下TWBR应不小于10"), static_cast<int>(f.value)));
       }
     }
     TwiSettings s = TwiSettings::Unpack(twi->SettingsRecord());
@@ -217,7 +226,7 @@ class Checker {
       PortPin pin = *PinOf(f, device_);
       if (IsOutput(pin) && !Bit(PortSettings::kPortA, pin)) {
         Add(FindingLevel::kWarning, "twi-pin-driven-low", PageId::kTwi, TwiPage::kEnableCheck,
-            Format("%s引脚%s在PORT页为输出低电平,twi_init之前总线被拉低", PinFunctionName(f),
+            Format(Tr("%s引脚%s在PORT页为输出低电平,twi_init之前总线被拉低"), PinFunctionName(f),
                    PinText(pin).c_str()),
             pin);
       }
@@ -225,7 +234,7 @@ class Checker {
     }
     if (pullUps == 2) {
       Add(FindingLevel::kInfo, "twi-internal-pullup", PageId::kTwi, TwiPage::kEnableCheck,
-          "SDA与SCL只靠内部上拉电阻(约20~50千欧),总线较慢或较长时请外接上拉电阻(如4.7千欧)");
+          Tr("SDA与SCL只靠内部上拉电阻(约20~50千欧),总线较慢或较长时请外接上拉电阻(如4.7千欧)"));
     }
   }
 
@@ -240,13 +249,13 @@ class Checker {
     for (const char* rc : kInternalRcCrystals) internalRc = internalRc || crystal == rc;
     if (internalRc) {
       Add(FindingLevel::kWarning, "tosc-is-xtal", PageId::kTimer2, Timer2Page::kAsyncCheck,
-          Format("M8的TOSC1/TOSC2即XTAL1/XTAL2:异步时钟只在熔丝选择内部%s MHz RC振荡器时可用",
+          Format(Tr("M8的TOSC1/TOSC2即XTAL1/XTAL2:异步时钟只在熔丝选择内部%s MHz RC振荡器时可用"),
                  crystal.c_str()),
           PinOf(PinFunction::kTosc1, device_));
     } else {
       Add(FindingLevel::kError, "tosc-is-xtal", PageId::kTimer2, Timer2Page::kAsyncCheck,
-          Format("M8的TOSC1/TOSC2即XTAL1/XTAL2:%s MHz不是内部RC振荡器的频率,晶振与异步时钟"
-                 "不能同时接在这两个引脚上",
+          Format(Tr("M8的TOSC1/TOSC2即XTAL1/XTAL2:%s MHz不是内部RC振荡器的频率,晶振与异步时钟"
+                    "不能同时接在这两个引脚上"),
                  crystal.c_str()),
           PinOf(PinFunction::kTosc1, device_));
     }
@@ -272,7 +281,7 @@ class Checker {
     for (const auto& [page, f] : figures_) {
       if (f.kind == FigureKind::kNearestError && f.value > 5.0) {
         Add(FindingLevel::kWarning, "figure-error", page, f.control,
-            Format("能达到的最接近值与要求相差%.3f%%(超过5%%)", f.value));
+            Format(Tr("能达到的最接近值与要求相差%.3f%%(超过5%%)"), f.value));
       }
     }
     // A receiver tolerates about 2 % of baud-rate error in all; beyond 4.5 % frames fail.
@@ -280,16 +289,16 @@ class Checker {
     // A baud text with no rate in it keeps the UBRR of the rate before: no rate was asked.
     if (usart != nullptr && !WantedBaud(usart->Text(UsartPage::kBaudCombo))) {
       Add(FindingLevel::kError, "baud-not-a-rate", PageId::kUsart, UsartPage::kBaudCombo,
-          "波特率一栏不是大于0的速率,UBRR仍是之前的值");
+          Tr("波特率一栏不是大于0的速率,UBRR仍是之前的值"));
     }
     for (const auto& [page, f] : figures_) {
       if (f.kind != FigureKind::kBaudError) continue;
       if (f.value > 4.5) {
         Add(FindingLevel::kError, "baud-error", page, f.control,
-            Format("波特率误差%.2f%%超过4.5%%,通信会出错", f.value));
+            Format(Tr("波特率误差%.2f%%超过4.5%%,通信会出错"), f.value));
       } else if (f.value > 2.0) {
         Add(FindingLevel::kWarning, "baud-error", page, f.control,
-            Format("波特率误差%.2f%%超过2%%,通信可能不可靠", f.value));
+            Format(Tr("波特率误差%.2f%%超过2%%,通信可能不可靠"), f.value));
       }
     }
   }
@@ -322,7 +331,7 @@ std::vector<Finding> CheckConfiguration(MainDialog& dialog, const std::vector<Pa
   std::vector<Finding> findings;
   for (PageId id : damaged) {
     findings.push_back({FindingLevel::kError, "record-damaged", RowOf(id).title, 0,
-                        "设置文件中该页的记录已损坏,无法检查该页的设置"});
+                        Tr("设置文件中该页的记录已损坏,无法检查该页的设置")});
   }
   for (Finding& f : CheckConfiguration(dialog)) {
     bool ofDamaged = std::any_of(damaged.begin(), damaged.end(),
@@ -339,8 +348,8 @@ const char* FindingLevelName(FindingLevel level) {
 }
 
 std::string FindingLine(const Finding& f) {
-  return Format("%s\t%s\t%s\t%d\t%s", FindingLevelName(f.level), f.code.c_str(), f.page.c_str(),
-                f.control, f.message.c_str());
+  return Format("%s\t%s\t%s\t%d\t%s", FindingLevelName(f.level), f.code.c_str(),
+                TitleText(f.page.c_str()), f.control, f.message.c_str());
 }
 
 int CheckExitStatus(const std::vector<Finding>& findings) {

@@ -14,6 +14,7 @@
 #include "cli/SaveCommand.h"
 #include "cli/ShowCommand.h"
 #include "cli/Validators.h"
+#include "core/Language.h"
 #include "platform/DescriptorBuffer.h"
 
 namespace megainit::cli {
@@ -60,7 +61,15 @@ int Run(const std::vector<std::string>& args, std::istream& /*in*/, std::ostream
       {&save, nullptr},
       {&check, nullptr},
   }};
-  for (auto& [command, registered] : commands) registered = &command->Register(app);
+  // Chinese unless asked, whatever the locale: scripts read the output.
+  std::string language = "zh";
+  for (auto& [command, registered] : commands) {
+    registered = &command->Register(app);
+    registered
+        ->add_option("--lang", language,
+                     "language of the texts and the generated comments: zh (default) or en")
+        ->check(CLI::IsMember({"zh", "en"}));
+  }
   // Set after the commands exist, so they do not inherit it: what the top level does not
   // understand is reported by name below.
   app.allow_extras();
@@ -82,6 +91,7 @@ int Run(const std::vector<std::string>& args, std::istream& /*in*/, std::ostream
   if (!app.remaining().empty() || app.get_subcommands().empty()) {
     return UnknownCommand(app.remaining(), err);
   }
+  LanguageScope scope(ParseLanguage(language).value_or(Language::kChinese));
   for (auto& [command, registered] : commands) {
     if (registered->parsed()) return command->Run(out, err);
   }

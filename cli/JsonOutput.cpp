@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/AppEnglish.h"
 #include "cli/ShowCommand.h"
 
 namespace megainit::cli {
@@ -43,7 +44,7 @@ void PrintPagesJson(const std::vector<ShownPage>& pages, std::ostream& out) {
                           {"value", ValueOf(c)},
                           {"enabled", c.enabled}});
     }
-    shown.push_back({{"title", p.title}, {"controls", std::move(controls)}});
+    shown.push_back({{"title", TitleText(p.title.c_str())}, {"controls", std::move(controls)}});
   }
   Print({{"pages", std::move(shown)}}, out);
 }
@@ -53,7 +54,7 @@ void PrintFindingsJson(const std::vector<Finding>& findings, std::ostream& out) 
   for (const Finding& f : findings) {
     list.push_back({{"level", FindingLevelName(f.level)},
                     {"code", f.code},
-                    {"page", f.page},
+                    {"page", TitleText(f.page.c_str())},
                     {"control", f.control != 0 ? json(f.control) : json(nullptr)},
                     {"message", f.message}});
   }

@@ -116,7 +116,7 @@ bool ApplyPageAction(MainDialog& dialog, const PageAction& a, std::string& error
     return false;
   }
   std::vector<std::string> tabs = dialog.tab().TabTitles();
-  if (std::find(tabs.begin(), tabs.end(), a.title) == tabs.end()) {
+  if (std::find(tabs.begin(), tabs.end(), row->title) == tabs.end()) {
     error = "the page \"" + a.title + "\" has no tab (tick it with --use)";
     return false;
   }

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/AppEnglish.h"
 #include "cli/JsonOutput.h"
 #include "cli/StreamPrompter.h"
 #include "cli/Validators.h"
@@ -78,7 +79,7 @@ std::string EscapeShownText(const std::string& text) {
 }
 
 void ShowPage(const std::string& title, const Dialog& page, std::ostream& out) {
-  out << '[' << title << "]\n";
+  out << '[' << TitleText(title.c_str()) << "]\n";
   for (const Control& c : page.Controls()) {
     out << c.id << '\t' << ShownKind(c) << '\t' << EscapeShownText(ShownText(c)) << '\t'
         << ValueOf(c) << '\t' << (c.enabled ? '1' : '0') << '\n';
@@ -105,11 +106,11 @@ int ShowCommand::Run(std::ostream& out, std::ostream& err) {
     Page* page = dialog.PageByTitle(title_);
     if (page == nullptr) {
       err << "megainit-cli: unknown page \"" << title_ << "\" (choose from:";
-      for (const PageRow& row : kPageTable) err << ' ' << row.title;
+      for (const PageRow& row : kPageTable) err << ' ' << TitleText(row.title);
       err << ")\n";
       return 2;
     }
-    pages.push_back({title_, page});
+    pages.push_back({FindRowByTitle(title_)->title, page});
   } else {
     for (const std::string& tab : dialog.tab().TabTitles()) {
       pages.push_back({tab, dialog.PageByTitle(tab)});

@@ -1,5 +1,7 @@
 #include "codegen/GccTranslator.h"
 
+#include "codegen/CodegenEnglish.h"
+
 #include <algorithm>
 #include <array>
 
@@ -44,12 +46,13 @@ const char* SignalHead(std::size_t index, const Device& device) {
 
 // Current avr-libc poisons SIGNAL and the SIG_ names unless this is defined first;
 // older toolchains ignore the definition.
-constexpr const char* kGccInclude =
-    "//包含所需头文件\r\n"
-    "#define __AVR_LIBC_DEPRECATED_ENABLE__ 1 "
-    "//新版avr-libc须有此定义才能使用SIGNAL与SIG_中断名\r\n"
-    "#include <avr/io.h>\r\n#include <avr/interrupt.h>\r\n#include <avr/signal.h>\r\n"
-    "\r\n\r\n\r\n\r\n";
+std::string GccInclude() {
+  constexpr Translator<kCodegenEnglish> Tr;
+  return Tr("//包含所需头文件\r\n") + std::string("#define __AVR_LIBC_DEPRECATED_ENABLE__ 1 ") +
+         Tr("//新版avr-libc须有此定义才能使用SIGNAL与SIG_中断名\r\n") +
+         "#include <avr/io.h>\r\n#include <avr/interrupt.h>\r\n#include <avr/signal.h>\r\n"
+         "\r\n\r\n\r\n\r\n";
+}
 
 constexpr const char* kAddedMacros =
     "#define BIT(x)\t(1<<(x))\r\n#define NOP()\tasm(\"nop\")\r\n#define WDR() \tasm(\"wdr\")\r\n";
@@ -96,7 +99,7 @@ void AppendWithHandlerHeads(const std::string& text, std::size_t from, const Dev
 
 std::string TranslateToGcc(const std::string& iccText, const Device& device) {
   std::size_t headLength = IccHeadLength(device);
-  const std::string include = kGccInclude;
+  const std::string include = GccInclude();
   std::string text;
   text.reserve(iccText.size() + iccText.size() / 8 + 1024);
   text = include;

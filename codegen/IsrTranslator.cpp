@@ -1,14 +1,18 @@
 #include "codegen/IsrTranslator.h"
 
 #include "codegen/AvrGccText.h"
+#include "codegen/CodegenEnglish.h"
 #include "codegen/PragmaLines.h"
 #include "codegen/SourceAssembler.h"
 
 namespace megainit {
 namespace {
 
-constexpr const char* kInclude =
-    "//包含所需头文件\r\n#include <avr/io.h>\r\n#include <avr/interrupt.h>\r\n\r\n\r\n\r\n\r\n";
+std::string Include() {
+  constexpr Translator<kCodegenEnglish> Tr;
+  return Tr("//包含所需头文件\r\n") +
+         std::string("#include <avr/io.h>\r\n#include <avr/interrupt.h>\r\n\r\n\r\n\r\n\r\n");
+}
 constexpr const char* kAddedMacros =
     "#define BIT(x)\t(1<<(x))\r\n#define NOP()\t__asm__ __volatile__(\"nop\")\r\n"
     "#define WDR()\t__asm__ __volatile__(\"wdr\")\r\n";
@@ -45,7 +49,7 @@ std::string IsrVectorName(int vector, const Device& device) {
 
 std::string TranslateToIsr(const std::string& iccText, const Device& device) {
   std::size_t headLength = IccHeadLength(device);
-  const std::string include = kInclude;
+  const std::string include = Include();
   std::string text = include;
   if (headLength <= iccText.size()) text.append(iccText, headLength);
   RewriteHandlerHeads(text, include.size(), device);

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "codegen/CodegenEnglish.h"
 #include "codegen/PragmaLines.h"
 #include "core/Format.h"
 
 namespace megainit {
 namespace {
+
+constexpr Translator<kCodegenEnglish> Tr;
 
 constexpr const char* kMacroSection =
     "/*------宏定义------*/\r\n#define uchar\tunsigned char\r\n#define uint\tunsigned int\r\n";
@@ -30,7 +33,7 @@ int DeviceVector(int n, const Device& device) {
 }  // namespace
 
 std::string IccIncludeLines(const Device& device) {
-  return "//包含所需头文件\r\n#include <" + std::string(device.iccHeader) +
+  return Tr("//包含所需头文件\r\n") + ("#include <" + std::string(device.iccHeader)) +
          ">\r\n#include <macros.h>\r\n";
 }
 
@@ -38,18 +41,18 @@ SourceAssembler::SourceAssembler(const Device& device) : device_(device) {}
 
 std::string SourceAssembler::Finish() const {
   std::string text = IccIncludeLines(device_) + "\r\n\r\n\r\n\r\n";
-  text += kMacroSection;
+  text += Tr(kMacroSection);
   text += "\r\n\r\n\r\n";
   if (!prototypes_.empty()) {
-    text += kPrototypeHeader;
+    text += Tr(kPrototypeHeader);
     text += prototypes_;
     text += "\r\n\r\n\r\n\r\n";
   }
   text += fragments_;
-  text += kInitDevicesHead;
+  text += Tr(kInitDevicesHead);
   text += initDevices_;
-  text += kInitDevicesTail;
-  text += kMainText;
+  text += Tr(kInitDevicesTail);
+  text += Tr(kMainText);
   return RenumberVectors(std::move(text), device_);
 }
 

@@ -5,10 +5,13 @@
 #include <set>
 #include <string_view>
 
+#include "codegen/CodegenEnglish.h"
 #include "codegen/GeneratedChecksum.h"
 
 namespace megainit {
 namespace {
+
+constexpr Translator<kCodegenEnglish> Tr;
 
 constexpr const char* kPragmaHead = "#pragma interrupt_handler ";
 constexpr const char* kOrphanHead =
@@ -43,6 +46,13 @@ void EnsureLineEnd(std::string& text) {
 std::string_view WithoutLineEnd(std::string_view line) {
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
   return line;
+}
+
+// The heading in either language: the file may have been generated in the other.
+bool IsOrphanHead(std::string_view line) {
+  const TextPair& head = Tr.Pair(kOrphanHead);
+  return WithoutLineEnd(line) == WithoutLineEnd(head.chinese) ||
+         WithoutLineEnd(line) == WithoutLineEnd(head.english);
 }
 
 // How a line stands to a marker: not one, one with its name, or one without a name.
@@ -138,7 +148,7 @@ OldFile ReadOldFile(std::string_view text) {
       body += line;
       old.codeLines.push_back(number);
       continue;
-    } else if (WithoutLineEnd(line) == WithoutLineEnd(kOrphanHead)) {
+    } else if (IsOrphanHead(line)) {
       inKept = true;
       old.generatedEnd = number;
       continue;
@@ -166,12 +176,12 @@ std::string AddUserCodeMarkers(const std::string& iccText) {
     if (close == std::string::npos) break;
     inserts.emplace_back(close + 2, Markers(text.substr(nameStart, colon - nameStart)));
   }
-  std::size_t sei = text.find(" SEI();//开全局中断\r\n");
+  std::size_t sei = text.find(Tr(" SEI();//开全局中断\r\n"));
   if (sei != std::string::npos) inserts.emplace_back(sei, Markers("init_devices"));
   const std::string nop = "  NOP();\r\n";
   std::size_t loop = text.rfind(nop);
   if (loop != std::string::npos) inserts.emplace_back(loop + nop.size(), Markers("main_loop"));
-  std::size_t macros = text.find("/*------宏定义------*/");
+  std::size_t macros = text.find(Tr("/*------宏定义------*/"));
   if (macros != std::string::npos) {
     inserts.emplace_back(macros, Markers("includes") + "\r\n");
   }
@@ -238,7 +248,7 @@ UserCodeMerge MergeUserCode(const std::string& newText, const std::string& oldTe
     for (std::string_view line : Lines(code)) kept += "//" + std::string(line);
     EnsureLineEnd(kept);
   }
-  if (!kept.empty()) merge.text += std::string(kOrphanHead) + kept;
+  if (!kept.empty()) merge.text += Tr(kOrphanHead) + kept;
   merge.text += ChecksumLine(generated);
   merge.ok = true;
   return merge;

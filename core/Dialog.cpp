@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/CoreEnglish.h"
 #include "core/Format.h"
 
 namespace megainit {

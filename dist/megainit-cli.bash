@@ -70,6 +70,10 @@ _megainit_cli() {
       _megainit_cli_words "text json" "$cur"
       return
       ;;
+    --lang)
+      _megainit_cli_words "zh en" "$cur"
+      return
+      ;;
     -o | --output)
       mapfile -t COMPREPLY < <(compgen -f -- "$cur")
       compopt -o filenames 2>/dev/null
@@ -85,7 +89,7 @@ _megainit_cli() {
   esac
 
   if [[ $cur == -* ]]; then
-    local options="-h --help --device --xtal --use --do"
+    local options="-h --help --device --xtal --use --do --lang"
     case $command in
       generate) options+=" --dialect -o --output --encoding --keep-user-code --force" ;;
       show) options+=" --page --format" ;;

@@ -12,14 +12,15 @@
 #include <QTextDocumentFragment>
 
 #include "core/Encoding.h"
+#include "gui/GuiEnglish.h"
 #include "gui/ModelText.h"
 #include "platform/FileWriter.h"
 
 namespace megainit::gui {
 namespace {
 
-const char* const kUtf8Filter = "C 源文件, UTF-8 (*.c *.h)";
-const char* const kGbkFilter = "C 源文件, GBK (*.c *.h)";
+constexpr const char* kUtf8Filter = "C 源文件, UTF-8 (*.c *.h)";
+constexpr const char* kGbkFilter = "C 源文件, GBK (*.c *.h)";
 
 }  // namespace
 
@@ -52,10 +53,10 @@ QMimeData* CodeEdit::createMimeDataFromSelection() const {
 
 QMenu* CodeEdit::CreateCodeMenu() {
   auto* menu = new QMenu(this);
-  QAction* copyAction = menu->addAction(QString::fromUtf8(kCopyText), this, &CodeEdit::copy);
+  QAction* copyAction = menu->addAction(QString::fromUtf8(GuiTr(kCopyText)), this, &CodeEdit::copy);
   copyAction->setEnabled(textCursor().hasSelection());
   QAction* saveAction =
-      menu->addAction(QString::fromUtf8(kSaveAsText), this, &CodeEdit::AskAndSave);
+      menu->addAction(QString::fromUtf8(GuiTr(kSaveAsText)), this, &CodeEdit::AskAndSave);
   saveAction->setEnabled(source_ && !source_().empty());
   return menu;
 }
@@ -67,20 +68,21 @@ void CodeEdit::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void CodeEdit::AskAndSave() {
-  QFileDialog dialog(window(), QStringLiteral("保存代码"));
+  QFileDialog dialog(window(), QString::fromUtf8(GuiTr("保存代码")));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setNameFilters({QString::fromUtf8(kUtf8Filter), QString::fromUtf8(kGbkFilter)});
+  dialog.setNameFilters(
+      {QString::fromUtf8(GuiTr(kUtf8Filter)), QString::fromUtf8(GuiTr(kGbkFilter))});
   dialog.setDefaultSuffix(QStringLiteral("c"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  const Encoding encoding = dialog.selectedNameFilter() == QString::fromUtf8(kGbkFilter)
+  const Encoding encoding = dialog.selectedNameFilter() == QString::fromUtf8(GuiTr(kGbkFilter))
                                 ? Encoding::kGbk
                                 : Encoding::kUtf8;
   QString error;
   if (!SaveSource(dialog.selectedFiles().first(), encoding, &error)) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("保存代码"), error, QMessageBox::Ok,
-                    window());
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(GuiTr("保存代码")), error,
+                    QMessageBox::Ok, window());
+    box.button(QMessageBox::Ok)->setText(QString::fromUtf8(GuiTr("确定")));
     box.exec();
   }
 }
@@ -90,7 +92,8 @@ bool CodeEdit::SaveSource(const QString& path, Encoding encoding, QString* error
   if (encoding == Encoding::kGbk) {
     std::string gbk;
     if (!Utf8ToGbk(bytes, gbk)) {
-      if (error != nullptr) *error = QStringLiteral("代码中有 GBK 无法表示的字符, 未保存。");
+      if (error != nullptr)
+        *error = QString::fromUtf8(GuiTr("代码中有 GBK 无法表示的字符, 未保存。"));
       return false;
     }
     bytes = std::move(gbk);
@@ -100,7 +103,7 @@ bool CodeEdit::SaveSource(const QString& path, Encoding encoding, QString* error
   std::string why;
   if (!WriteWholeFile(QFile::encodeName(path).toStdString(), bytes, why)) {
     if (error != nullptr) {
-      *error = QStringLiteral("无法保存 %1:\n%2").arg(path, QString::fromStdString(why));
+      *error = QString::fromUtf8(GuiTr("无法保存 %1:\n%2")).arg(path, QString::fromStdString(why));
     }
     return false;
   }

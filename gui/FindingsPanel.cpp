@@ -9,7 +9,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/AppEnglish.h"
 #include "gui/FindingColors.h"
+#include "gui/GuiEnglish.h"
 #include "gui/ModelText.h"
 
 namespace megainit::gui {
@@ -23,7 +25,7 @@ bool Same(const Finding& a, const Finding& b) {
 }
 
 struct LevelLook {
-  const char* text;
+  TextKey<kGuiEnglish> text;
   QStyle::StandardPixmap icon;
 };
 LevelLook LookOf(FindingLevel level) {
@@ -44,7 +46,7 @@ FindingsPanel::FindingsPanel(std::function<void(const Finding&)> goTo,
   auto* head = new QHBoxLayout;
   count_ = new QLabel(this);
   count_->setObjectName(QStringLiteral("findingsCount"));
-  pinout_ = new QPushButton(QStringLiteral("引脚使用图"), this);
+  pinout_ = new QPushButton(QString::fromUtf8(GuiTr("引脚使用图")), this);
   pinout_->setObjectName(QStringLiteral("showPinout"));
   pinout_->setAutoDefault(false);
   connect(pinout_, &QPushButton::clicked, this, [showPinout] { showPinout(); });
@@ -55,12 +57,13 @@ FindingsPanel::FindingsPanel(std::function<void(const Finding&)> goTo,
   list_ = new QTreeWidget(this);
   list_->setObjectName(QStringLiteral("findingsList"));
   list_->setColumnCount(3);
-  list_->setHeaderLabels({QStringLiteral("级别"), QStringLiteral("页"), QStringLiteral("说明")});
+  list_->setHeaderLabels({QString::fromUtf8(GuiTr("级别")), QString::fromUtf8(GuiTr("页")),
+                          QString::fromUtf8(GuiTr("说明"))});
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
   list_->setWordWrap(false);
   list_->header()->setStretchLastSection(true);
-  list_->setToolTip(QStringLiteral("双击一条结果转到它的设置"));
+  list_->setToolTip(QString::fromUtf8(GuiTr("双击一条结果转到它的设置")));
   const int row = list_->fontMetrics().height() + 4;
   list_->setFixedHeight(row * (kVisibleRows + 1) + 2 * list_->frameWidth() + 2);
   connect(list_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
@@ -88,7 +91,8 @@ void FindingsPanel::Show(const std::vector<Finding>& findings) {
      : f.level == FindingLevel::kWarning ? warnings
                                          : infos)++;
     const LevelLook look = LookOf(f.level);
-    auto* item = new QTreeWidgetItem({QString::fromUtf8(look.text), ToQt(f.page), ToQt(f.message)});
+    auto* item = new QTreeWidgetItem(
+        {QString::fromUtf8(GuiTr(look.text)), ToQt(TitleText(f.page.c_str())), ToQt(f.message)});
     item->setIcon(0, style()->standardIcon(look.icon));
     item->setToolTip(2, ToQt(f.message));
     if (f.level != FindingLevel::kInfo) {
@@ -99,11 +103,12 @@ void FindingsPanel::Show(const std::vector<Finding>& findings) {
   list_->addTopLevelItems(items);
   list_->resizeColumnToContents(0);
   list_->resizeColumnToContents(1);
-  count_->setText(findings.empty() ? QStringLiteral("检查: 没有发现问题")
-                                   : QStringLiteral("检查: %1 个错误, %2 个警告, %3 条提示")
-                                         .arg(errors)
-                                         .arg(warnings)
-                                         .arg(infos));
+  count_->setText(findings.empty()
+                      ? QString::fromUtf8(GuiTr("检查: 没有发现问题"))
+                      : QString::fromUtf8(GuiTr("检查: %1 个错误, %2 个警告, %3 条提示"))
+                            .arg(errors)
+                            .arg(warnings)
+                            .arg(infos));
 }
 
 }  // namespace megainit::gui

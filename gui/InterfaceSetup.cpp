@@ -48,7 +48,13 @@ QFont CodeFont() {
 }
 
 QLocale InterfaceLocale() {
+  if (CurrentLanguage() == Language::kEnglish)
+    return QLocale(QLocale::English, QLocale::UnitedStates);
   return QLocale(QLocale::Chinese, QLocale::China);
+}
+
+Language SystemLanguage() {
+  return LanguageOfLocale(QLocale::system().name().toStdString());
 }
 
 void SetUpInterface(QApplication& app) {
@@ -62,9 +68,14 @@ void SetUpInterface(QApplication& app) {
   }
   QApplication::setWindowIcon(windowIcon);
   QApplication::setFont(InterfaceFont());
-  // The interface is Chinese whatever the desktop's language: Qt's own dialogs too.
+  // Qt's own dialogs speak the interface's language, whatever the desktop's.
   QLocale::setDefault(InterfaceLocale());
+  // Set up again for another language, the other language's translation goes first.
+  const QString name = QStringLiteral("qtbase translation");
+  delete app.findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly);
+  if (CurrentLanguage() == Language::kEnglish) return;  // Qt's own texts are English
   auto* translator = new QTranslator(&app);
+  translator->setObjectName(name);
   if (translator->load(InterfaceLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(translator);

@@ -1,9 +1,11 @@
-// What the whole program's interface shares: the Chinese fonts, the Chinese texts of
-// Qt's own dialogs, the program's name and icon.
+// What the whole program's interface shares: the fonts, Qt's own dialogs in the
+// interface's language, the program's name and icon.
 #pragma once
 
 #include <QFont>
 #include <QLocale>
+
+#include "core/Language.h"
 
 class QApplication;
 
@@ -14,11 +16,16 @@ QFont InterfaceFont();
 // The code view's font: SimSun 10 points, else a fixed-pitch CJK font.
 QFont CodeFont();
 
-// Sets the interface font, Qt's Chinese translations where installed, the program's
-// name and icon. Run once, right after the QApplication is made.
-// Chinese (China): the interface's language, whatever the desktop's.
+// The locale of the interface's language (CurrentLanguage()), whatever the desktop's:
+// Chinese (China) or English (United States).
 QLocale InterfaceLocale();
 
+// The language the desktop's interface speaks (QLocale::system()): Chinese for a Chinese
+// locale and for C/POSIX, English for any other.
+Language SystemLanguage();
+
+// Sets the interface font, Qt's translations of its own dialogs for CurrentLanguage()
+// where installed, the program's name and icon. Run right after the QApplication is made.
 void SetUpInterface(QApplication& app);
 
 }  // namespace megainit::gui

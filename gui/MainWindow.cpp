@@ -1,11 +1,14 @@
 #include "gui/MainWindow.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -17,6 +20,7 @@
 #include "gui/ControlBinder.h"
 #include "gui/DialogUnits.h"
 #include "gui/FindingsPanel.h"
+#include "gui/GuiEnglish.h"
 #include "gui/HoverButton.h"
 #include "gui/InterfaceSetup.h"
 #include "gui/ModelText.h"
@@ -28,6 +32,7 @@
 #include "gui/PinPictureView.h"
 #include "gui/PinoutView.h"
 #include "gui/UndoKeys.h"
+#include "settings/LanguageChoice.h"
 
 namespace megainit::gui {
 namespace {
@@ -188,7 +193,7 @@ QWidget* MainWindow::BuildBottomStrip() {
   grid->setColumnStretch(5, 1);
 
   struct Row {
-    const char* label;
+    TextKey<kGuiEnglish> label;
     int list;
   };
   constexpr Row kRows[] = {{"编译器", MainDialog::kCompilerList},
@@ -197,7 +202,7 @@ QWidget* MainWindow::BuildBottomStrip() {
                            {"保存/加载设置", MainDialog::kSaveLoadList}};
   int row = 0;
   for (const Row& r : kRows) {
-    auto* label = new QLabel(QString::fromUtf8(r.label), strip);
+    auto* label = new QLabel(QString::fromUtf8(GuiTr(r.label)), strip);
     label->setAlignment(Qt::AlignCenter);
     auto* list = new QComboBox(strip);
     list->setObjectName(ObjectNameOf(r.list));
@@ -210,9 +215,9 @@ QWidget* MainWindow::BuildBottomStrip() {
     ++row;
   }
 
-  generateButton_ = new HoverButton(QStringLiteral("浏览代码"), strip);
+  generateButton_ = new HoverButton(QString::fromUtf8(GuiTr("浏览代码")), strip);
   generateButton_->setObjectName(ObjectNameOf(kGenerateButton));
-  closeButton_ = new HoverButton(QStringLiteral("关闭"), strip);
+  closeButton_ = new HoverButton(QString::fromUtf8(GuiTr("关闭")), strip);
   closeButton_->setObjectName(ObjectNameOf(kCloseButton));
   for (HoverButton* b : {generateButton_, closeButton_}) {
     b->setMinimumSize(du.Size(79, 53));
@@ -229,7 +234,33 @@ QWidget* MainWindow::BuildBottomStrip() {
   connect(closeButton_, &QPushButton::clicked, this, &MainWindow::RunCloseSequence);
 
   mainBinder_ = new ControlBinder(*model_, *strip, "main window", [this] { RefreshAll(); });
+  AddLanguageMenu(*strip);
   return strip;
+}
+
+void MainWindow::AddLanguageMenu(QWidget& strip) {
+  strip.setContextMenuPolicy(Qt::ActionsContextMenu);
+  auto* group = new QActionGroup(&strip);
+  // Each language by its own name, so a user who reads only one finds it.
+  for (Language language : {Language::kChinese, Language::kEnglish}) {
+    auto* action = new QAction(
+        language == Language::kEnglish ? QStringLiteral("English") : QStringLiteral("中文"), group);
+    action->setObjectName(QStringLiteral("language-") +
+                          QString::fromUtf8(LanguageCode(language).data()));
+    action->setCheckable(true);
+    action->setChecked(language == CurrentLanguage());
+    action->setToolTip(QString::fromUtf8(GuiTr("界面语言")));
+    strip.addAction(action);
+    connect(action, &QAction::triggered, this, [this, language] {
+      QString text = QString::fromUtf8(GuiTr("界面语言将在下次启动时改为所选语言。"));
+      if (!LanguageChoice(model_->ConfigDirectory()).Save(language)) {
+        text = QString::fromUtf8(GuiTr("界面语言未能保存:")) +
+               QString::fromStdString(
+                   (model_->ConfigDirectory() / LanguageChoice::kFileName).string());
+      }
+      QMessageBox::information(this, QString::fromUtf8(GuiTr("界面语言")), text);
+    });
+  }
 }
 
 PageView* MainWindow::ViewOf(PageId page) const {

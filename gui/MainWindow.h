@@ -83,6 +83,8 @@ class MainWindow : public QWidget {
   void BuildPages();
   QWidget* BuildPageView(const PageRow& row, Page& page, QWidget& pageArea);
   QWidget* BuildBottomStrip();
+  // The strip's context menu: the interface language, kept for the next start.
+  void AddLanguageMenu(QWidget& strip);
   void BuildCheckDisplay();
   void RunCloseSequence();
   void UpdateTitle();

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "gui/GuiEnglish.h"
 #include "gui/ModelText.h"
 
 namespace megainit::gui {
@@ -10,7 +11,7 @@ namespace megainit::gui {
 void MessageBoxPrompter::ShowMessage(const std::string& text, const std::string& caption) {
   QMessageBox box(QMessageBox::Warning, ToQt(caption), ToDisplay(text), QMessageBox::Ok, owner_);
   box.setTextFormat(Qt::PlainText);
-  box.button(QMessageBox::Ok)->setText(QString::fromUtf8(kOkText));
+  box.button(QMessageBox::Ok)->setText(QString::fromUtf8(GuiTr(kOkText)));
   box.exec();
 }
 
@@ -18,8 +19,8 @@ bool MessageBoxPrompter::AskYesNo(const std::string& text, const std::string& ca
   QMessageBox box(QMessageBox::Question, ToQt(caption), ToDisplay(text),
                   QMessageBox::Yes | QMessageBox::No, owner_);
   box.setTextFormat(Qt::PlainText);
-  box.button(QMessageBox::Yes)->setText(QString::fromUtf8(kYesText));
-  box.button(QMessageBox::No)->setText(QString::fromUtf8(kNoText));
+  box.button(QMessageBox::Yes)->setText(QString::fromUtf8(GuiTr(kYesText)));
+  box.button(QMessageBox::No)->setText(QString::fromUtf8(GuiTr(kNoText)));
   box.setDefaultButton(QMessageBox::Yes);
   // Closing the box without an answer is No.
   box.setEscapeButton(QMessageBox::No);

@@ -8,6 +8,7 @@
 #include <QStyleOption>
 #include <QVBoxLayout>
 
+#include "app/AppEnglish.h"
 #include "gui/ModelText.h"
 #include "gui/PageTabBar.h"
 
@@ -179,7 +180,7 @@ void PageTabView::FitPageArea(const QSize& least) {
 
 void PageTabView::Refresh() {
   QStringList titles;
-  for (const std::string& title : model_.TabTitles()) titles << ToQt(title);
+  for (const std::string& title : model_.TabTitles()) titles << ToQt(TitleText(title.c_str()));
   const QSignalBlocker blocker(bar_);
   if (titles != shownTitles_) {
     while (bar_->count() > 0) bar_->removeTab(bar_->count() - 1);

@@ -18,6 +18,7 @@
 
 #include "gui/ControlBinder.h"
 #include "gui/DialogUnits.h"
+#include "gui/GuiEnglish.h"
 #include "gui/InterfaceSetup.h"
 #include "gui/MessageBoxPrompter.h"
 #include "gui/ModelText.h"
@@ -40,9 +41,9 @@ class ChineseFileColumns : public QIdentityProxyModel {
       case 1:
         return info.isDir() ? QString() : InterfaceLocale().formattedDataSize(info.size());
       case 2:
-        if (info.isDir()) return QStringLiteral("文件夹");
-        return info.suffix().isEmpty() ? QStringLiteral("文件")
-                                       : QStringLiteral("%1 文件").arg(info.suffix());
+        if (info.isDir()) return QString::fromUtf8(GuiTr("文件夹"));
+        return info.suffix().isEmpty() ? QString::fromUtf8(GuiTr("文件"))
+                                       : QString::fromUtf8(GuiTr("%1 文件")).arg(info.suffix());
       case 3:
         return InterfaceLocale().toString(info.lastModified(), QLocale::ShortFormat);
       default:
@@ -60,9 +61,9 @@ PathFileDialog::PathFileDialog(PathDialogModel& model, QWidget* owner)
   const bool save = model.variant() == PathDialogModel::Variant::kSave;
   setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  setWindowTitle(save ? QStringLiteral("保存设置") : QStringLiteral("加载设置"));
+  setWindowTitle(QString::fromUtf8(save ? GuiTr("保存设置") : GuiTr("加载设置")));
   // "墨禾设置文件 (*.avr)|*.avr||": one filter, no default extension of its own.
-  QString filter = ToQt(PathDialogModel::kFilter);
+  QString filter = ToQt(PathDialogModel::FilterText());
   setNameFilter(filter.section(QLatin1Char('|'), 0, 0));
 
   auto* recent = new QWidget(this);
@@ -91,7 +92,8 @@ PathFileDialog::PathFileDialog(PathDialogModel& model, QWidget* owner)
     const QString date = InterfaceLocale().toString(
         QDateTime(QDate(2000, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat);
     const QFontMetrics metrics = files->fontMetrics();
-    files->header()->resizeSection(2, metrics.horizontalAdvance(QStringLiteral("avr 文件夹")) + 24);
+    files->header()->resizeSection(
+        2, metrics.horizontalAdvance(QString::fromUtf8(GuiTr("avr 文件夹"))) + 24);
     files->header()->resizeSection(3, metrics.horizontalAdvance(date) + 24);
   }
   // The places beside the files wide enough for their names.
@@ -134,11 +136,12 @@ void PathFileDialog::accept() {
     const QString saved = SavedPath(typed);
     const QFileInfo typedInfo(typed);
     if (saved != typed && !typedInfo.isDir() && QFileInfo::exists(saved)) {
-      QMessageBox box(QMessageBox::Warning, windowTitle(),
-                      QStringLiteral("%1 已存在。\n要替换它吗?").arg(QFileInfo(saved).fileName()),
-                      QMessageBox::Yes | QMessageBox::No, this);
-      box.button(QMessageBox::Yes)->setText(QString::fromUtf8(MessageBoxPrompter::kYesText));
-      box.button(QMessageBox::No)->setText(QString::fromUtf8(MessageBoxPrompter::kNoText));
+      QMessageBox box(
+          QMessageBox::Warning, windowTitle(),
+          QString::fromUtf8(GuiTr("%1 已存在。\n要替换它吗?")).arg(QFileInfo(saved).fileName()),
+          QMessageBox::Yes | QMessageBox::No, this);
+      box.button(QMessageBox::Yes)->setText(QString::fromUtf8(GuiTr(MessageBoxPrompter::kYesText)));
+      box.button(QMessageBox::No)->setText(QString::fromUtf8(GuiTr(MessageBoxPrompter::kNoText)));
       box.setDefaultButton(QMessageBox::No);
       if (box.exec() != QMessageBox::Yes) return;
       // Asked once: the dialog's own question is about the name typed, which is not

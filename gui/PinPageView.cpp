@@ -5,6 +5,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "gui/GuiEnglish.h"
 #include "gui/PinPictureView.h"
 #include "gui/PinoutView.h"
 
@@ -17,9 +18,9 @@ PinPageView::PinPageView(PinPage& model, std::function<void()> afterUserAction, 
   column->setSpacing(2);
   auto* row = new QHBoxLayout;
   row->setContentsMargins(6, 2, 6, 0);
-  showPinout_ = new QRadioButton(QStringLiteral("引脚使用(随设置更新)"), this);
+  showPinout_ = new QRadioButton(QString::fromUtf8(GuiTr("引脚使用(随设置更新)")), this);
   showPinout_->setObjectName(QStringLiteral("pinoutSwitch"));
-  showPicture_ = new QRadioButton(QStringLiteral("功能选择页所选的图"), this);
+  showPicture_ = new QRadioButton(QString::fromUtf8(GuiTr("功能选择页所选的图")), this);
   showPicture_->setObjectName(QStringLiteral("pictureSwitch"));
   row->addWidget(showPinout_);
   row->addWidget(showPicture_);

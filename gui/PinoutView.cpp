@@ -5,7 +5,9 @@
 #include <QStaticText>
 #include <QToolTip>
 
+#include "app/AppEnglish.h"
 #include "gui/FindingColors.h"
+#include "gui/GuiEnglish.h"
 #include "gui/ModelText.h"
 
 namespace megainit::gui {
@@ -50,7 +52,7 @@ QString UsesText(const ChipPin& pin) {
 }
 
 constexpr PinKind kLegend[] = {PinKind::kOutput, PinKind::kInput, PinKind::kAnalog, PinKind::kBus};
-constexpr const char* kLegendText[] = {"输出", "输入", "模拟", "总线/外设"};
+constexpr TextKey<kGuiEnglish> kLegendText[] = {"输出", "输入", "模拟", "总线/外设"};
 
 }  // namespace
 
@@ -64,10 +66,11 @@ void PinoutView::Show(const Device& device, const std::vector<ChipPin>& pins,
   std::vector<QString> tooltips(pins.size());
   for (const ChipPin& p : pins) {
     QString& tip = tooltips[static_cast<std::size_t>(p.number - 1)];
-    tip = QStringLiteral("%1 (第%2脚)").arg(ToQt(p.name)).arg(p.number);
+    tip = QString::fromUtf8(GuiTr("%1 (第%2脚)")).arg(ToQt(p.name)).arg(p.number);
     if (!p.functions.empty()) tip += QStringLiteral(" ") + ToQt(p.functions);
     for (const PinUser& u : p.users) {
-      tip += QStringLiteral("\n%1 (%2): %3").arg(ToQt(u.function), ToQt(u.page), ToQt(u.how));
+      tip += QStringLiteral("\n%1 (%2): %3")
+                 .arg(ToQt(u.function), ToQt(TitleText(u.page.c_str())), ToQt(u.how));
     }
     if (!p.port) continue;
     for (const Finding& f : findings) {
@@ -215,10 +218,10 @@ void PinoutView::DrawLegend(QPainter& p, const QRect& area) const {
     x += fontMetrics().horizontalAdvance(label) + 14;
   };
   for (std::size_t i = 0; i < std::size(kLegend); ++i) {
-    entry(PinKindFill(kLegend[i]), false, QString::fromUtf8(kLegendText[i]));
+    entry(PinKindFill(kLegend[i]), false, QString::fromUtf8(GuiTr(kLegendText[i])));
   }
-  entry(ConflictColor(), true, QStringLiteral("错误"));
-  entry(QColor(0xff, 0xa0, 0x00), true, QStringLiteral("警告"));
+  entry(ConflictColor(), true, QString::fromUtf8(GuiTr("错误")));
+  entry(QColor(0xff, 0xa0, 0x00), true, QString::fromUtf8(GuiTr("警告")));
 }
 
 void PinoutView::changeEvent(QEvent* event) {

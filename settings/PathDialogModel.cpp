@@ -3,13 +3,23 @@
 #include <algorithm>
 
 #include "core/Format.h"
+#include "settings/SettingsEnglish.h"
 
 namespace megainit {
+namespace {
+
+constexpr Translator<kSettingsEnglish> Tr;
+
+}  // namespace
+
+const char* PathDialogModel::FilterText() {
+  return Tr(kFilter);
+}
 
 PathDialogModel::PathDialogModel(Prompter& prompter, Variant variant,
                                  std::filesystem::path recentListFile)
     : Dialog(prompter), variant_(variant), list_(std::move(recentListFile)) {
-  AddLabel(kHintLabel, kHint);
+  AddLabel(kHintLabel, Tr(kHint));
   AddList(kRecentList);
 }
 

@@ -27,6 +27,8 @@ class PathDialogModel : public Dialog {
   static constexpr const char* kHint = "墨禾友情提示: (^_^)  可以双击下面选项快速打开文件";
   static constexpr const char* kFilter = "墨禾设置文件 (*.avr)|*.avr||";
   static constexpr const char* kExtension = ".avr";
+  // kFilter in the current language.
+  static const char* FilterText();
 
   PathDialogModel(Prompter& prompter, Variant variant, std::filesystem::path recentListFile);
 

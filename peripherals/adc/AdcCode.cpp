@@ -5,9 +5,12 @@
 
 #include "core/Format.h"
 #include "core/InterruptStub.h"
+#include "peripherals/adc/AdcEnglish.h"
 
 namespace megainit {
 namespace {
+
+constexpr Translator<kAdcEnglish> Tr;
 
 constexpr const char* kSingleEndedDeclaration = "unsigned int voltage=0; //电压单位为(mV)\r\n";
 constexpr const char* kDifferentialDeclaration =
@@ -27,13 +30,14 @@ std::string VoltageStatement(AdcForm form, int millivolts) {
     case AdcForm::kSingleEnded:
       return Format("voltage=(value*%d)>>10;\r\n", millivolts);
     case AdcForm::kGain10:
-      return kNegativeDifference +
-             Format(" voltage+=((value*%d)>>10)/5;//计算差分电压\r\n", millivolts);
+      return Tr(kNegativeDifference) +
+             Format(Tr(" voltage+=((value*%d)>>10)/5;//计算差分电压\r\n"), millivolts);
     case AdcForm::kGain200:
-      return kNegativeDifference +
-             Format(" voltage+=((value*%d)>>12)/25;//计算差分电压\r\n", millivolts);
+      return Tr(kNegativeDifference) +
+             Format(Tr(" voltage+=((value*%d)>>12)/25;//计算差分电压\r\n"), millivolts);
     case AdcForm::kGain1:
-      return kNegativeDifference + Format(" voltage+=(value*%d)>>9;//计算差分电压\r\n", millivolts);
+      return Tr(kNegativeDifference) +
+             Format(Tr(" voltage+=(value*%d)>>9;//计算差分电压\r\n"), millivolts);
   }
   return {};
 }
@@ -102,14 +106,15 @@ CodeFragment GenerateAdcCode(const AdcSettings& s, const Device& device) {
   CodeFragment fragment;
   fragment.initFunction = "adc_init";
   std::string text = Format(
-      "void %s(void)\r\n{\r\n //adc转换初始化\r\n ADCSRA\t= 0x00;\t//禁止AD转换\r\n"
-      " ADMUX\t= 0x%02X;\r\n SFIOR |= 0x%02X;\r\n ACSR\t= 0x80; //禁止模拟比较器\r\n"
-      " ADCSRA\t= 0x%02X;\r\n}\r\n",
+      Tr("void %s(void)\r\n{\r\n //adc转换初始化\r\n ADCSRA\t= 0x00;\t//禁止AD转换\r\n"
+         " ADMUX\t= 0x%02X;\r\n SFIOR |= 0x%02X;\r\n ACSR\t= 0x80; //禁止模拟比较器\r\n"
+         " ADCSRA\t= 0x%02X;\r\n}\r\n"),
       fragment.initFunction.c_str(), unsigned{r.admux}, unsigned{r.sfior}, unsigned{r.adcsra});
   text += kPieceEnd;
-  text += "unsigned int adc_calc(void)\r\n{\r\n //计算实际电压\r\n unsigned long value=0;\r\n ";
-  text += form == AdcForm::kSingleEnded ? kSingleEndedDeclaration : kDifferentialDeclaration;
-  text += s.leftAdjust != 0 ? kLeftAdjustedReads : kRightAdjustedReads;
+  text += Tr("unsigned int adc_calc(void)\r\n{\r\n //计算实际电压\r\n unsigned long value=0;\r\n ");
+  text +=
+      form == AdcForm::kSingleEnded ? Tr(kSingleEndedDeclaration) : Tr(kDifferentialDeclaration);
+  text += s.leftAdjust != 0 ? Tr(kLeftAdjustedReads) : Tr(kRightAdjustedReads);
   text += ' ';
   text += VoltageStatement(form, ReferenceMillivolts(s.voltage));
   text += " return voltage;\r\n}\r\n";
@@ -117,7 +122,7 @@ CodeFragment GenerateAdcCode(const AdcSettings& s, const Device& device) {
   if (s.interrupt != 0) {
     text += InterruptStub(
         "", "adc_isr", 17,
-        " //转换完成后中断处理\r\n //unsigned int voltage;\r\n //voltage=adc_calc();\r\n");
+        Tr(" //转换完成后中断处理\r\n //unsigned int voltage;\r\n //voltage=adc_calc();\r\n"));
   }
   fragment.text = std::move(text);
   return fragment;

@@ -3,42 +3,53 @@
 #include <cmath>
 #include <vector>
 
+#include "core/CoreEnglish.h"
 #include "core/Format.h"
 #include "peripherals/adc/AdcClock.h"
 #include "peripherals/adc/AdcCode.h"
+#include "peripherals/adc/AdcEnglish.h"
 
 namespace megainit {
 namespace {
+
+constexpr Translator<kAdcEnglish> Tr;
 
 constexpr const char* kNoChoice = "请选择";
 constexpr double kAvccVolts = 5.0;
 constexpr double kInternalVolts = 2.56;
 
-const std::vector<std::string> kReferenceItems{"AREF (外部参考电压)", "AVCC (ADC电源电压)",
-                                               "内部2.56V参考电压"};
+std::vector<std::string> ReferenceItems() {
+  return {Tr("AREF (外部参考电压)"), Tr("AVCC (ADC电源电压)"), Tr("内部2.56V参考电压")};
+}
 const std::vector<std::string> kReferenceStatements{
     "ADMUX&=~(BIT(7)|BIT(6));", "ADMUX=(ADMUX & 0x7f)|BIT(6);", "ADMUX|=BIT(7)|BIT(6);"};
-const std::vector<std::string> kTriggerItems{"连续转换模式", "模拟比较器", "外部中断0",
-                                             "T0  比较匹配", "T0  溢出",   "T1  比较匹配B",
-                                             "T1  溢出",     "T1  捕捉"};
+std::vector<std::string> TriggerItems() {
+  return {Tr("连续转换模式"), Tr("模拟比较器"),    Tr("外部中断0"), Tr("T0  比较匹配"),
+          Tr("T0  溢出"),     Tr("T1  比较匹配B"), Tr("T1  溢出"),  Tr("T1  捕捉")};
+}
 const std::vector<std::string> kPrescalerItems{"2", "4", "8", "16", "32", "64", "128"};
 
-const std::vector<std::string> kSingleChannelItems{
-    "ADC0 单通道输入", "ADC1 单通道输入", "ADC2 单通道输入", "ADC3 单通道输入",
-    "ADC4 单通道输入", "ADC5 单通道输入", "ADC6 单通道输入", "ADC7 单通道输入"};
-const std::vector<std::string> kDifferentialItems{
-    "ADC0(正) ADC0(负) (10x)   调零", "ADC1(正) ADC0(负) (10x)   差分",
-    "ADC0(正) ADC0(负) (200x)  调零", "ADC1(正) ADC0(负) (200x)  差分",
-    "ADC2(正) ADC2(负) (10x)   调零", "ADC3(正) ADC2(负) (10x)   差分",
-    "ADC2(正) ADC2(负) (200x)  调零", "ADC3(正) ADC2(负) (200x)  差分",
-    "ADC0(正) ADC1(负) (1x)    差分", "ADC1(正) ADC1(负) (1x)    调零",
-    "ADC2(正) ADC1(负) (1x)    差分", "ADC3(正) ADC1(负) (1x)    差分",
-    "ADC4(正) ADC1(负) (1x)    差分", "ADC5(正) ADC1(负) (1x)    差分",
-    "ADC6(正) ADC1(负) (1x)    差分", "ADC7(正) ADC1(负) (1x)    差分",
-    "ADC0(正) ADC2(负) (1x)    差分", "ADC1(正) ADC2(负) (1x)    差分",
-    "ADC2(正) ADC2(负) (1x)    调零", "ADC3(正) ADC2(负) (1x)    差分",
-    "ADC4(正) ADC2(负) (1x)    差分", "ADC5(正) ADC2(负) (1x)    差分"};
-const std::vector<std::string> kFixedInputItems{"1.22V       (基准电压)", "0V (GND)"};
+std::vector<std::string> SingleChannelItems() {
+  return {Tr("ADC0 单通道输入"), Tr("ADC1 单通道输入"), Tr("ADC2 单通道输入"),
+          Tr("ADC3 单通道输入"), Tr("ADC4 单通道输入"), Tr("ADC5 单通道输入"),
+          Tr("ADC6 单通道输入"), Tr("ADC7 单通道输入")};
+}
+std::vector<std::string> DifferentialItems() {
+  return {Tr("ADC0(正) ADC0(负) (10x)   调零"), Tr("ADC1(正) ADC0(负) (10x)   差分"),
+          Tr("ADC0(正) ADC0(负) (200x)  调零"), Tr("ADC1(正) ADC0(负) (200x)  差分"),
+          Tr("ADC2(正) ADC2(负) (10x)   调零"), Tr("ADC3(正) ADC2(负) (10x)   差分"),
+          Tr("ADC2(正) ADC2(负) (200x)  调零"), Tr("ADC3(正) ADC2(负) (200x)  差分"),
+          Tr("ADC0(正) ADC1(负) (1x)    差分"), Tr("ADC1(正) ADC1(负) (1x)    调零"),
+          Tr("ADC2(正) ADC1(负) (1x)    差分"), Tr("ADC3(正) ADC1(负) (1x)    差分"),
+          Tr("ADC4(正) ADC1(负) (1x)    差分"), Tr("ADC5(正) ADC1(负) (1x)    差分"),
+          Tr("ADC6(正) ADC1(负) (1x)    差分"), Tr("ADC7(正) ADC1(负) (1x)    差分"),
+          Tr("ADC0(正) ADC2(负) (1x)    差分"), Tr("ADC1(正) ADC2(负) (1x)    差分"),
+          Tr("ADC2(正) ADC2(负) (1x)    调零"), Tr("ADC3(正) ADC2(负) (1x)    差分"),
+          Tr("ADC4(正) ADC2(负) (1x)    差分"), Tr("ADC5(正) ADC2(负) (1x)    差分")};
+}
+std::vector<std::string> FixedInputItems() {
+  return {Tr("1.22V       (基准电压)"), "0V (GND)"};
+}
 
 constexpr const char* kRightLayout =
     "ADCH:   --   --   --   --   --   --  ADC9 ADC8\r\nADCL:  ADC7 ADC6 ADC5 ADC4 ADC3 ADC2 ADC1 "
@@ -48,59 +59,61 @@ constexpr const char* kLeftLayout =
     " --  ";
 
 std::vector<std::string> ChannelItems(const Device& device) {
-  std::vector<std::string> items = kSingleChannelItems;
+  std::vector<std::string> items = SingleChannelItems();
   if (!device.HasDifferentialAdc()) {
-    items.insert(items.end(), 6, "保留");
+    items.insert(items.end(), 6, Tr("保留"));
   } else {
-    items.insert(items.end(), kDifferentialItems.begin(), kDifferentialItems.end());
+    const std::vector<std::string> differential = DifferentialItems();
+    items.insert(items.end(), differential.begin(), differential.end());
   }
-  items.insert(items.end(), kFixedInputItems.begin(), kFixedInputItems.end());
+  const std::vector<std::string> fixed = FixedInputItems();
+  items.insert(items.end(), fixed.begin(), fixed.end());
   return items;
 }
 
 std::string ReferenceStatement(int index) {
   return index >= 0 && index < kAdcReferenceItems
              ? kReferenceStatements[static_cast<std::size_t>(index)]
-             : kNoChoice;
+             : Tr(kNoChoice);
 }
 
 std::string ChannelStatement(int index) {
   if (index == 0) return "ADMUX=(ADMUX & 0xe0);";
-  if (index < 0 || index > 31) return kNoChoice;
+  if (index < 0 || index > 31) return Tr(kNoChoice);
   return Format("ADMUX=(ADMUX & 0xe0)|0x%02x;", static_cast<unsigned>(index));
 }
 
 std::string TriggerStatement(int index) {
   if (index == 0) return "SFIOR=(SFIOR & 0x0f);";
-  if (index < 0 || index >= kAdcTriggerItems) return kNoChoice;
+  if (index < 0 || index >= kAdcTriggerItems) return Tr(kNoChoice);
   return Format("SFIOR=(SFIOR & 0x0f)|0x%02x;", static_cast<unsigned>(index * 0x20));
 }
 
 std::string PrescalerStatement(int index) {
-  if (index < 0 || index >= kAdcPrescalerItems) return kNoChoice;
+  if (index < 0 || index >= kAdcPrescalerItems) return Tr(kNoChoice);
   return Format("ADCSRA=(ADCSRA & 0xf8)|0x0%d;", index + 1);
 }
 
 }  // namespace
 
 AdcPage::AdcPage(Prompter& prompter) : RecordPage(prompter) {
-  AddList(kReferenceList, kReferenceItems);
+  AddList(kReferenceList, ReferenceItems());
   AddEdit(kVoltageEdit);
   AddEdit(kReferenceBox, /*readOnly=*/true);
   AddList(kChannelList, ChannelItems(Atmega32()));
   AddEdit(kChannelBox, /*readOnly=*/true);
-  AddList(kTriggerList, kTriggerItems).enabled = false;
+  AddList(kTriggerList, TriggerItems()).enabled = false;
   AddEdit(kTriggerBox, /*readOnly=*/true);
   AddList(kPrescalerList, kPrescalerItems);
   AddEdit(kPrescalerBox, /*readOnly=*/true);
   AddLabel(kClockLabel);
-  AddCheck(kLeftRadio, "左", /*radioGroup=*/1);
-  AddCheck(kRightRadio, "右              ", /*radioGroup=*/1);
+  AddCheck(kLeftRadio, Tr("左"), /*radioGroup=*/1);
+  AddCheck(kRightRadio, Tr("右              "), /*radioGroup=*/1);
   AddLabel(kLayoutLabel, kRightLayout);
-  AddCheck(kEnableCheck, "ADCEN(ADC使能)");
-  AddCheck(kStartCheck, "ADSC(ADC转换启动)");
-  AddCheck(kAutoTriggerCheck, "ADATE(自动触发使能)");
-  AddCheck(kInterruptCheck, "ADIE(允许中断)");
+  AddCheck(kEnableCheck, Tr("ADCEN(ADC使能)"));
+  AddCheck(kStartCheck, Tr("ADSC(ADC转换启动)"));
+  AddCheck(kAutoTriggerCheck, Tr("ADATE(自动触发使能)"));
+  AddCheck(kInterruptCheck, Tr("ADIE(允许中断)"));
   AddEdit(kStartHint, /*readOnly=*/true);
   AddEdit(kSleepHint, /*readOnly=*/true, /*multiline=*/true);
   AddEdit(kPollHint, /*readOnly=*/true);
@@ -130,7 +143,7 @@ void AdcPage::Create() {
   OnPrescalerSelected();
   OnTriggerSelected();
   SetCheck(kRightRadio, true);
-  SetText(kStartHint, "ADCSRA|=BIT(ADSC);或使用带噪声抑制模式,如:");
+  SetText(kStartHint, Tr("ADCSRA|=BIT(ADSC);或使用带噪声抑制模式,如:"));
   SetText(kSleepHint, "SEI();\r\nMCUCR|=0x90;\r\nasm(\"SLEEP\");\r\nNOP();\r\n");
   SetText(kPollHint, "while(!(ADCSRA & BIT(ADIF)));");
 }

@@ -2,9 +2,12 @@
 
 #include "core/Format.h"
 #include "core/InterruptStub.h"
+#include "peripherals/extint/ExtIntEnglish.h"
 
 namespace megainit {
 namespace {
+
+constexpr Translator<kExtIntEnglish> Tr;
 
 // The trigger indices that mean "in use": 1-4 for INT0/INT1, 1-2 for INT2.
 bool InUse(std::int32_t index, std::int32_t last) {
@@ -45,18 +48,18 @@ CodeFragment GenerateExtIntCode(const ExtIntSettings& s, const Device& device) {
   CodeFragment fragment;
   fragment.initFunction = "int_init";
   std::string text = Format(
-      "//外中断初始化\r\nvoid %s(void)\r\n{\r\n MCUCR |= 0x%02X;\r\n MCUCSR|= 0x%02X;\r\n"
-      " GICR  |= 0x%02X;\r\n}\r\n\r\n\r\n",
+      Tr("//外中断初始化\r\nvoid %s(void)\r\n{\r\n MCUCR |= 0x%02X;\r\n MCUCSR|= 0x%02X;\r\n"
+         " GICR  |= 0x%02X;\r\n}\r\n\r\n\r\n"),
       fragment.initFunction.c_str(), unsigned{r.mcucr}, unsigned{r.mcucsr}, unsigned{r.gicr});
   text += kPieceEnd;
   if (used.int0) {
-    text += InterruptStub("外中断0服务程序", "int0_isr", 2, " //外中断0\r\n");
+    text += InterruptStub(Tr("外中断0服务程序"), "int0_isr", 2, Tr(" //外中断0\r\n"));
   }
   if (used.int1) {
-    text += InterruptStub("外中断1服务程序", "int1_isr", 3, " //外中断1\r\n");
+    text += InterruptStub(Tr("外中断1服务程序"), "int1_isr", 3, Tr(" //外中断1\r\n"));
   }
   if (used.int2) {
-    text += InterruptStub("外中断2服务程序", "int2_isr", 4, " //外中断2\r\n");
+    text += InterruptStub(Tr("外中断2服务程序"), "int2_isr", 4, Tr(" //外中断2\r\n"));
   }
   fragment.text = std::move(text);
   return fragment;

@@ -4,13 +4,20 @@
 #include <vector>
 
 #include "peripherals/extint/ExtIntCode.h"
+#include "peripherals/extint/ExtIntEnglish.h"
 
 namespace megainit {
 namespace {
 
-const std::vector<std::string> kLevelItems{"不使用中断", "低电平时触发中断", "电平变化时触发中断",
-                                           "下降沿触发中断", "上升沿触发中断"};
-const std::vector<std::string> kEdgeItems{"不使用中断", "下降沿触发中断", "上升沿触发中断"};
+constexpr Translator<kExtIntEnglish> Tr;
+
+std::vector<std::string> LevelItems() {
+  return {Tr("不使用中断"), Tr("低电平时触发中断"), Tr("电平变化时触发中断"), Tr("下降沿触发中断"),
+          Tr("上升沿触发中断")};
+}
+std::vector<std::string> EdgeItems() {
+  return {Tr("不使用中断"), Tr("下降沿触发中断"), Tr("上升沿触发中断")};
+}
 
 // Each list with its statement box and the box's text per item.
 struct Row {
@@ -40,9 +47,9 @@ const Row& RowOf(int list) {
 }  // namespace
 
 ExtIntPage::ExtIntPage(Prompter& prompter) : RecordPage(prompter) {
-  AddList(kInt0List, kLevelItems);
-  AddList(kInt1List, kLevelItems);
-  AddList(kInt2List, kEdgeItems);
+  AddList(kInt0List, LevelItems());
+  AddList(kInt1List, LevelItems());
+  AddList(kInt2List, EdgeItems());
   for (const Row& row : kRows) AddEdit(row.box, /*readOnly=*/true);
   for (const Row& row : kRows) OnSelect(row.list, [this, id = row.list] { ShowStatement(id); });
 }

@@ -3,8 +3,15 @@
 #include <array>
 
 #include "core/Format.h"
+#include "peripherals/spi/SpiEnglish.h"
 
 namespace megainit {
+
+namespace {
+
+constexpr Translator<kSpiEnglish> Tr;
+
+}  // namespace
 
 int SpiDivider(int prescalerIndex) {
   constexpr std::array<int, 4> kFactors{4, 16, 64, 128};
@@ -20,8 +27,8 @@ std::int32_t SpiClockHz(std::int32_t crystalHz, bool doubleSpeed, int prescalerI
 }
 
 std::string SpiClockText(std::int32_t hz) {
-  if (hz > 100000) return Format("SPI时钟频率为%.1f KHz", hz * 0.001);
-  return Format("SPI时钟频率为%d Hz", static_cast<int>(hz));
+  if (hz > 100000) return Format(Tr("SPI时钟频率为%.1f KHz"), hz * 0.001);
+  return Format(Tr("SPI时钟频率为%d Hz"), static_cast<int>(hz));
 }
 
 }  // namespace megainit

@@ -2,9 +2,12 @@
 
 #include "core/Format.h"
 #include "core/InterruptStub.h"
+#include "peripherals/spi/SpiEnglish.h"
 
 namespace megainit {
 namespace {
+
+constexpr Translator<kSpiEnglish> Tr;
 
 int ListIndex(std::int32_t index) {
   return index >= 0 && index <= 3 ? index : 0;
@@ -25,24 +28,24 @@ CodeFragment GenerateSpiCode(const SpiSettings& s, const Device& /*device*/) {
   SpiRegisters r = ComputeSpiRegisters(s);
   CodeFragment fragment;
   fragment.initFunction = "spi_init";
-  std::string text =
-      Format("void %s(void)\r\n{\r\n //spi初始化\r\n SPCR = 0x%02X;\r\n SPSR = 0x%02X;\r\n}\r\n",
-             fragment.initFunction.c_str(), unsigned{r.spcr}, unsigned{r.spsr});
+  std::string text = Format(
+      Tr("void %s(void)\r\n{\r\n //spi初始化\r\n SPCR = 0x%02X;\r\n SPSR = 0x%02X;\r\n}\r\n"),
+      fragment.initFunction.c_str(), unsigned{r.spcr}, unsigned{r.spsr});
   text += kPieceEnd;
   if (s.interruptEnable != 0) {
-    text += InterruptStub("", "spi_stc_isr", 13, " //一个字节发送或接收完成中断\r\n");
+    text += InterruptStub("", "spi_stc_isr", 13, Tr(" //一个字节发送或接收完成中断\r\n"));
   }
   text +=
-      "//功能:使用SPI发送一个字节\r\nvoid spi_write(uchar sData)\r\n{\r\n SPDR = sData;\r\n"
-      " while(!(SPSR & BIT(SPIF)));\r\n //sData=SPDR;//读从机发回来的数据\r\n}\r\n";
+      Tr("//功能:使用SPI发送一个字节\r\nvoid spi_write(uchar sData)\r\n{\r\n SPDR = sData;\r\n"
+         " while(!(SPSR & BIT(SPIF)));\r\n //sData=SPDR;//读从机发回来的数据\r\n}\r\n");
   text += kPieceEnd;
   text +=
-      "//功能:使用SPI接收一个字节\r\nuchar spi_read(void)\r\n{\r\n SPDR = 0x00;\r\n"
-      " while(!(SPSR & BIT(SPIF)));\r\n return SPDR;\r\n}\r\n";
+      Tr("//功能:使用SPI接收一个字节\r\nuchar spi_read(void)\r\n{\r\n SPDR = 0x00;\r\n"
+         " while(!(SPSR & BIT(SPIF)));\r\n return SPDR;\r\n}\r\n");
   text += kPieceEnd;
   fragment.text = std::move(text);
   fragment.declarations = {
-      "//SPI函数\r\nvoid spi_write(uchar sData);\r\nuchar spi_read(void);\r\n"};
+      Tr("//SPI函数\r\nvoid spi_write(uchar sData);\r\nuchar spi_read(void);\r\n")};
   return fragment;
 }
 

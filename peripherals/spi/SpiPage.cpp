@@ -5,9 +5,12 @@
 #include "core/CrystalHz.h"
 #include "peripherals/spi/SpiClock.h"
 #include "peripherals/spi/SpiCode.h"
+#include "peripherals/spi/SpiEnglish.h"
 
 namespace megainit {
 namespace {
+
+constexpr Translator<kSpiEnglish> Tr;
 
 constexpr int kBitOrderGroup = 1;
 constexpr int kRoleGroup = 2;
@@ -27,24 +30,24 @@ const char* ItemStatement(const std::array<const char*, 4>& statements, int inde
 }  // namespace
 
 SpiPage::SpiPage(Prompter& prompter) : RecordPage(prompter) {
-  AddCheck(kInterruptCheck, "SPIE(允许传输完数据后产生中断)");
+  AddCheck(kInterruptCheck, Tr("SPIE(允许传输完数据后产生中断)"));
   AddEdit(kInterruptBox, /*readOnly=*/true);
-  AddCheck(kEnableCheck, "SPE(SPI使能,允许SPI工作)");
+  AddCheck(kEnableCheck, Tr("SPE(SPI使能,允许SPI工作)"));
   AddEdit(kEnableBox, /*readOnly=*/true);
-  AddCheck(kHighFirstRadio, "先发数据高位", kBitOrderGroup);
-  AddCheck(kLowFirstRadio, "先发数据低位", kBitOrderGroup);
+  AddCheck(kHighFirstRadio, Tr("先发数据高位"), kBitOrderGroup);
+  AddCheck(kLowFirstRadio, Tr("先发数据低位"), kBitOrderGroup);
   AddEdit(kBitOrderBox, /*readOnly=*/true);
-  AddCheck(kSlaveRadio, "从机模式", kRoleGroup);
-  AddCheck(kMasterRadio, "主机模式", kRoleGroup);
+  AddCheck(kSlaveRadio, Tr("从机模式"), kRoleGroup);
+  AddCheck(kMasterRadio, Tr("主机模式"), kRoleGroup);
   AddEdit(kRoleBox, /*readOnly=*/true);
-  AddList(kModeList, {"↑输入,↓输出,空闲SCK=0", "↑输出,↓输入,空闲SCK=0", "↑输出,↓输入,空闲SCK=1",
-                      "↑输入,↓输出,空闲SCK=1"});
+  AddList(kModeList, {Tr("↑输入,↓输出,空闲SCK=0"), Tr("↑输出,↓输入,空闲SCK=0"),
+                      Tr("↑输出,↓输入,空闲SCK=1"), Tr("↑输入,↓输出,空闲SCK=1")});
   AddEdit(kModeBox, /*readOnly=*/true);
   AddList(kPrescalerList, {"4", "16", "64", "128"});
   AddEdit(kPrescalerBox, /*readOnly=*/true);
-  AddCheck(kDoubleSpeedCheck, "SPI2X(SPI时钟加倍)");
+  AddCheck(kDoubleSpeedCheck, Tr("SPI2X(SPI时钟加倍)"));
   AddEdit(kDoubleSpeedBox, /*readOnly=*/true);
-  AddLabel(kClockLine, "SPI时钟频率");
+  AddLabel(kClockLine, Tr("SPI时钟频率"));
   AddEdit(kPollingBox, /*readOnly=*/true);
 
   OnSelect(kPrescalerList, [this] { OnPrescalerChanged(); });
@@ -98,7 +101,7 @@ void SpiPage::OnPrescalerChanged() {
 void SpiPage::OnModeChanged() {
   state_.mode = Selection(kModeList);
   const char* statement = ItemStatement(kModeStatements, state_.mode);
-  SetText(kModeBox, statement != nullptr ? statement : "请选择...");
+  SetText(kModeBox, statement != nullptr ? statement : Tr("请选择..."));
 }
 
 void SpiPage::ShowInterruptStatement() {

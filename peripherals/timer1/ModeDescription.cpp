@@ -3,16 +3,19 @@
 #include <array>
 
 #include "core/Format.h"
+#include "peripherals/timer1/Timer1English.h"
 #include "peripherals/timer1/Timer1Mode.h"
 
 namespace megainit::timer1 {
 namespace {
 
+constexpr Translator<kTimer1English> Tr;
+
 enum class Figures { kClock, kCtc, kPhaseCorrectFixed, kFastFixed, kPhaseCorrectRange, kFastRange };
 
 struct ModeText {
-  const char* heading;
-  const char* note;
+  TextKey<kTimer1English> heading;
+  TextKey<kTimer1English> note;
   Figures figures;
 };
 
@@ -59,11 +62,11 @@ std::string ClockText(const Clock& c) {
   long long n = c.n();
   if (n * 10000 / x > 1.0) {
     return Format(
-        "时钟频率为%.3f KHz,最小的定时频率为%.3f Hz\r最大定时间隔为%.3f s,单步间隔为%.3f ms",
+        Tr("时钟频率为%.3f KHz,最小的定时频率为%.3f Hz\r最大定时间隔为%.3f s,单步间隔为%.3f ms"),
         x / (1000 * n), x / (65536 * n), (65536 * n) / x, n * 1000 / x);
   }
   return Format(
-      "时钟频率为%.3f KHz,最小的定时频率为%.3f Hz\r最大定时间隔为%.3f ms,单步间隔为%.3f us",
+      Tr("时钟频率为%.3f KHz,最小的定时频率为%.3f Hz\r最大定时间隔为%.3f ms,单步间隔为%.3f us"),
       x / (1000 * n), x / (65536 * n), (65536 * n) * 1000.0 / x, n * 1000000 / x);
 }
 
@@ -72,11 +75,11 @@ std::string CtcText(const Clock& c) {
   double x = c.x();
   long long n = c.n();
   if ((2 * n) * 1000 / x < 1.0) {
-    return Format("CTC产生的频率范围为%.3f Hz ~ %.3f KHz\r     时间间隔范围为%.3f us ~ %.3f ms",
+    return Format(Tr("CTC产生的频率范围为%.3f Hz ~ %.3f KHz\r     时间间隔范围为%.3f us ~ %.3f ms"),
                   x / (131072 * n), x / (2000 * n), (2 * n) * 1000000 / x,
                   (131072 * n) * 1000.0 / x);
   }
-  return Format("CTC产生的频率范围为%.3f Hz ~ %.3f Hz\r     时间间隔范围为%.3f ms ~ %.3f s",
+  return Format(Tr("CTC产生的频率范围为%.3f Hz ~ %.3f Hz\r     时间间隔范围为%.3f ms ~ %.3f s"),
                 x / (131072 * n), x / (2 * n), (2 * n) * 1000 / x, (2 * n) * 65536 / x);
 }
 
@@ -85,23 +88,25 @@ std::string RangeText(const Clock& c, double (Clock::*frequency)(int) const) {
   double fmax = (c.*frequency)(3);
   double fmin = (c.*frequency)(65535);
   if (fmax > 1000000) {
-    return Format("PWM可以产生的频率范围为%.3f KHz ~ %.3f MHz\r", fmin * 0.001, fmax * 0.000001) +
-           Format("PWM可以产生的时间范围为%.3f us ~ %.3f ms\r", 1000000 / fmax, 1000 / fmin);
+    return Format(Tr("PWM可以产生的频率范围为%.3f KHz ~ %.3f MHz\r"), fmin * 0.001,
+                  fmax * 0.000001) +
+           Format(Tr("PWM可以产生的时间范围为%.3f us ~ %.3f ms\r"), 1000000 / fmax, 1000 / fmin);
   }
   if (fmax > 10000) {
-    return Format("PWM可以产生的频率范围为%.3f Hz ~ %.3f KHz\r", fmin, fmax * 0.001) +
-           Format("PWM可以产生的时间范围为%.3f ms ~ %.3f ms\r", 1000 / fmax, 1000 / fmin);
+    return Format(Tr("PWM可以产生的频率范围为%.3f Hz ~ %.3f KHz\r"), fmin, fmax * 0.001) +
+           Format(Tr("PWM可以产生的时间范围为%.3f ms ~ %.3f ms\r"), 1000 / fmax, 1000 / fmin);
   }
-  return Format("PWM可以产生的频率范围为%.3f Hz ~ %.3f Hz\r", fmin, fmax) +
-         Format("PWM可以产生的时间范围为%.3f ms ~ %.3f s\r", 1000 / fmax, 1 / fmin);
+  return Format(Tr("PWM可以产生的频率范围为%.3f Hz ~ %.3f Hz\r"), fmin, fmax) +
+         Format(Tr("PWM可以产生的时间范围为%.3f ms ~ %.3f s\r"), 1000 / fmax, 1 / fmin);
 }
 
 // p crystal cycles make one PWM period.
 std::string PwmText(const Clock& c, long long p) {
   double x = c.x();
-  if (p / x > 1.0) return Format("PWM的频率为%.3f Hz,周期为%.3f s", x / p, p / x);
-  if (p * 1000 / x > 1.0) return Format("PWM的频率为%.3f Hz,周期为%.3f ms", x / p, p * 1000 / x);
-  return Format("PWM的频率为%.3f KHz,周期为%.3f us", x / (1000 * p), p * 1000000 / x);
+  if (p / x > 1.0) return Format(Tr("PWM的频率为%.3f Hz,周期为%.3f s"), x / p, p / x);
+  if (p * 1000 / x > 1.0)
+    return Format(Tr("PWM的频率为%.3f Hz,周期为%.3f ms"), x / p, p * 1000 / x);
+  return Format(Tr("PWM的频率为%.3f KHz,周期为%.3f us"), x / (1000 * p), p * 1000000 / x);
 }
 
 }  // namespace
@@ -119,7 +124,7 @@ std::string PhaseCorrectPwmText(const Clock& clock, int top) {
 std::string DescribeMode(const Clock& clock, int mode) {
   if (!IsMode(mode)) return {};
   const ModeText& m = kModeTexts[static_cast<std::size_t>(mode)];
-  std::string text = std::string(m.heading) + m.note;
+  std::string text = std::string(Tr(m.heading)) + Tr(m.note);
   if (!clock.Known()) return text;
   switch (m.figures) {
     case Figures::kClock:

@@ -5,10 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/CoreEnglish.h"
 #include "core/CrystalHz.h"
 #include "core/Format.h"
 #include "peripherals/timer1/ModeDescription.h"
 #include "peripherals/timer1/Timer1Code.h"
+#include "peripherals/timer1/Timer1English.h"
 #include "peripherals/timer1/Timer1Figures.h"
 #include "peripherals/timer1/Timer1Texts.h"
 #include "peripherals/timer8/CountSearch.h"
@@ -16,29 +18,40 @@
 namespace megainit {
 namespace {
 
+constexpr Translator<kTimer1English> Tr;
+
 using timer1::OutputGroup;
 
-const std::vector<std::string> kModeItems{
-    "普通模式",
-    "8位相位修正PWM",
-    "9位相位修正PWM",
-    "10位相位修正PWM",
-    "CTC比较匹配         (TOP=OCR1A)",
-    "8位快速PWM",
-    "9位快速PWM",
-    "10位快速PWM",
-    "相位与频率修正PWM   (TOP=ICR1)",
-    "相位与频率修正PWM   (TOP=OCR1A)",
-    "相位修正PWM         (TOP=ICR1)",
-    "相位修正PWM         (TOP=OCR1A)",
-    "CTC比较匹配         (TOP=ICR1)",
-    "保留,没用",
-    "快速PWM            (TOP=ICR1)",
-    "快速PWM            (TOP=OCR1A)",
-};
-const std::vector<std::string> kClockItems{
-    "无时钟,定时器不工作",        "1", "8", "64", "256", "1024", "时钟由T1引脚输入,下降沿触发",
-    "时钟由T1引脚输入,上升沿触发"};
+std::vector<std::string> ModeItems() {
+  return {
+      Tr("普通模式"),
+      Tr("8位相位修正PWM"),
+      Tr("9位相位修正PWM"),
+      Tr("10位相位修正PWM"),
+      Tr("CTC比较匹配         (TOP=OCR1A)"),
+      Tr("8位快速PWM"),
+      Tr("9位快速PWM"),
+      Tr("10位快速PWM"),
+      Tr("相位与频率修正PWM   (TOP=ICR1)"),
+      Tr("相位与频率修正PWM   (TOP=OCR1A)"),
+      Tr("相位修正PWM         (TOP=ICR1)"),
+      Tr("相位修正PWM         (TOP=OCR1A)"),
+      Tr("CTC比较匹配         (TOP=ICR1)"),
+      Tr("保留,没用"),
+      Tr("快速PWM            (TOP=ICR1)"),
+      Tr("快速PWM            (TOP=OCR1A)"),
+  };
+}
+std::vector<std::string> ClockItems() {
+  return {Tr("无时钟,定时器不工作"),
+          "1",
+          "8",
+          "64",
+          "256",
+          "1024",
+          Tr("时钟由T1引脚输入,下降沿触发"),
+          Tr("时钟由T1引脚输入,上升沿触发")};
+}
 const std::vector<std::string> kUnitItems(std::begin(timer1::kUnitNames),
                                           std::end(timer1::kUnitNames));
 
@@ -60,18 +73,19 @@ constexpr std::array<std::pair<int, int>, 4> kRegisterEdits{{
 // index is COM1x1:0.
 std::vector<std::string> OutputItems(OutputGroup group, char channel) {
   std::string pin = std::string("OC1") + channel;
-  std::string off = "不与" + pin + "连接";
-  std::string fastClear = "匹配时" + pin + "=0,TOP时" + pin + "=1";
-  std::string fastSet = "匹配时" + pin + "=1,TOP时" + pin + "=0";
-  std::string phaseClear = "升序匹配时" + pin + "=0,降序匹配时" + pin + "=1";
-  std::string phaseSet = "升序匹配时" + pin + "=1,降序匹配时" + pin + "=0";
-  std::string toggle = "匹配时" + pin + "取反";
+  const char* p = pin.c_str();
+  std::string off = Format(Tr("不与%s连接"), p);
+  std::string fastClear = Format(Tr("匹配时%s=0,TOP时%s=1"), p, p);
+  std::string fastSet = Format(Tr("匹配时%s=1,TOP时%s=0"), p, p);
+  std::string phaseClear = Format(Tr("升序匹配时%s=0,降序匹配时%s=1"), p, p);
+  std::string phaseSet = Format(Tr("升序匹配时%s=1,降序匹配时%s=0"), p, p);
+  std::string toggle = Format(Tr("匹配时%s取反"), p);
   // Only OC1A can toggle in the variable-TOP modes; OC1B has the fixed-TOP choices.
   if (channel == 'B' && group == OutputGroup::kFastVariableTop) group = OutputGroup::kFastFixedTop;
   if (channel == 'B' && group == OutputGroup::kPfcOcr1a) group = OutputGroup::kPhaseCorrect;
   switch (group) {
     case OutputGroup::kNonPwm:
-      return {off, toggle, "匹配时" + pin + "清0", "匹配时" + pin + "置1"};
+      return {off, toggle, Format(Tr("匹配时%s清0"), p), Format(Tr("匹配时%s置1"), p)};
     case OutputGroup::kFastFixedTop:
       return {off, off, fastClear, fastSet};
     case OutputGroup::kFastVariableTop:
@@ -79,7 +93,7 @@ std::vector<std::string> OutputItems(OutputGroup group, char channel) {
     case OutputGroup::kPhaseCorrect:
       return {off, off, phaseClear, phaseSet};
     case OutputGroup::kPfcOcr1a:
-      return {off, "匹配时取反(无论升序还是降序)", phaseClear, phaseSet};
+      return {off, Tr("匹配时取反(无论升序还是降序)"), phaseClear, phaseSet};
   }
   return {};
 }
@@ -87,10 +101,10 @@ std::vector<std::string> OutputItems(OutputGroup group, char channel) {
 }  // namespace
 
 Timer1Page::Timer1Page(Prompter& prompter) : RecordPage(prompter) {
-  AddList(kModeList, kModeItems);
+  AddList(kModeList, ModeItems());
   AddList(kOutputAList);
   AddList(kOutputBList);
-  AddList(kClockList, kClockItems);
+  AddList(kClockList, ClockItems());
   AddLabel(kInfoBox);
   AddEdit(kTimeEdit);
   AddList(kUnitList, kUnitItems);
@@ -102,16 +116,16 @@ Timer1Page::Timer1Page(Prompter& prompter) : RecordPage(prompter) {
   AddSlider(kSliderA);
   AddSlider(kSliderB);
   AddLabel(kDutyBox);
-  AddCheck(kFoc1aCheck, "FOC1A(不产生匹配中断)");
-  AddCheck(kFoc1bCheck, "FOC1B(不产生匹配中断)");
+  AddCheck(kFoc1aCheck, Tr("FOC1A(不产生匹配中断)"));
+  AddCheck(kFoc1bCheck, Tr("FOC1B(不产生匹配中断)"));
   AddEdit(kFoc1aStatement, /*readOnly=*/true);
   AddEdit(kFoc1bStatement, /*readOnly=*/true);
-  AddCheck(kIcnc1Check, "ICNC1(ICP1引脚输入捕捉噪声抑制使能)[TCCR1B]");
-  AddCheck(kIces1Check, "ICES1(ICP1引脚上升沿触发输入捕捉)[TCCR1B]");
-  AddCheck(kTicie1Check, "TICIE1(捕捉中断使能)[TIMSK]");
-  AddCheck(kToie1Check, "TOIE1(溢出中断使能)[TIMSK]");
-  AddCheck(kOcie1aCheck, "OCIE1A(匹配A中断使能)[TIMSK]");
-  AddCheck(kOcie1bCheck, "OCIE1B(匹配B中断使能)[TIMSK]");
+  AddCheck(kIcnc1Check, Tr("ICNC1(ICP1引脚输入捕捉噪声抑制使能)[TCCR1B]"));
+  AddCheck(kIces1Check, Tr("ICES1(ICP1引脚上升沿触发输入捕捉)[TCCR1B]"));
+  AddCheck(kTicie1Check, Tr("TICIE1(捕捉中断使能)[TIMSK]"));
+  AddCheck(kToie1Check, Tr("TOIE1(溢出中断使能)[TIMSK]"));
+  AddCheck(kOcie1aCheck, Tr("OCIE1A(匹配A中断使能)[TIMSK]"));
+  AddCheck(kOcie1bCheck, Tr("OCIE1B(匹配B中断使能)[TIMSK]"));
 
   OnSelect(kModeList, AsAction([this] { OnModeChanged(); }));
   OnSelect(kOutputAList, AsAction([this] { OnOutputAChanged(); }));
@@ -198,10 +212,10 @@ void Timer1Page::OnClockSourceChanged() {
     divider_ = kTimer1Dividers[static_cast<std::size_t>(clockSource_)];
     info = timer1::DescribeMode(clock(), mode_);
   } else if (HasPinClock()) {
-    info = "\r由T1引脚输入的频率决定";
+    info = Tr("\r由T1引脚输入的频率决定");
   } else {
     // No clock, or no selection (a loaded index outside the list), which writes CS 0.
-    info = "\r0 HZ,定时器没工作";
+    info = Tr("\r0 HZ,定时器没工作");
   }
   SetText(kInfoBox, info);
   OnModeChanged();
@@ -247,7 +261,7 @@ void Timer1Page::FillOutputLists(OutputGroup group) {
   if (HasPrescaledClock()) {
     SetText(kInfoBox, timer1::DescribeMode(clock(), mode_));
   } else if (!HasPinClock()) {
-    SetText(kResultLine, kStoppedText);
+    SetText(kResultLine, Tr(kStoppedText));
   }
 }
 
@@ -271,8 +285,8 @@ void Timer1Page::Recalculate() {
   bool pinClock = HasPinClock();
   if (pinClock || !HasPrescaledClock() || !clock().Known()) {
     for (int id : {kTimeEdit, kUnitList, kSliderA, kSliderB}) Enable(id, false);
-    SetText(kDutyBox, pinClock ? "定时器的频率不确定" : kStoppedText);
-    SetText(kResultLine, pinClock ? "定时器的频率不确定,因此无法计算" : kStoppedText);
+    SetText(kDutyBox, pinClock ? Tr("定时器的频率不确定") : Tr(kStoppedText));
+    SetText(kResultLine, pinClock ? Tr("定时器的频率不确定,因此无法计算") : Tr(kStoppedText));
     return;
   }
   if (!(timeValue_ > 0) || !timer1::IsUnit(storedUnit_)) {
@@ -282,7 +296,7 @@ void Timer1Page::Recalculate() {
       pwmPeriod_ = clock().VariableTopPwmPeriod(mode_, top);
     }
     bool empty = timeValue_ == 0 || !timer1::IsUnit(storedUnit_);
-    SetText(kResultLine, empty ? "" : kOutOfRangeText);
+    SetText(kResultLine, empty ? "" : CoreTr(kOutOfRangeText));
     EnableSliders(mode_);
     UpdateDutyTexts();
     return;
@@ -295,10 +309,10 @@ void Timer1Page::Recalculate() {
 }
 
 std::string Timer1Page::ResultLine(const timer1::NearestCount& found) const {
-  if (mode_ == timer1::kReservedMode) return kReservedResultText;
-  if (!timer1::IsMode(mode_)) return kNoModeResultText;
+  if (mode_ == timer1::kReservedMode) return Tr(kReservedResultText);
+  if (!timer1::IsMode(mode_)) return Tr(kNoModeResultText);
   if (!IsPrintableFigure(found.achieved) || !IsPrintableFigure(found.error)) {
-    return kOutOfRangeText;
+    return CoreTr(kOutOfRangeText);
   }
   return timer1::ResultLineText(storedUnit_, found.achieved, found.error);
 }
@@ -369,7 +383,7 @@ void Timer1Page::UpdateDutyTexts() {
     if (!timer1::HasTopInOcr1a(mode_)) SetRegister(kOcr1a, posA);
     SetRegister(kOcr1b, posB);
     if (timer1::HasTopInOcr1a(mode_)) {
-      a = kTopUsedText;
+      a = Tr(kTopUsedText);
     } else {
       a = ctc ? timer1::PhaseShiftText('A', posA, maxA)
               : timer1::DutyText('A', mode_, outputA_, posA, maxA, pwmPeriod_);
@@ -377,7 +391,7 @@ void Timer1Page::UpdateDutyTexts() {
     b = ctc ? timer1::PhaseShiftText('B', posB, maxB)
             : timer1::DutyText('B', mode_, outputB_, posB, maxB, pwmPeriod_);
   } else {
-    b = kNotPwmText;
+    b = Tr(kNotPwmText);
   }
   SetText(kDutyBox, a + b);
 }

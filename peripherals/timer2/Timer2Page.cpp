@@ -5,30 +5,35 @@
 #include "core/CrystalHz.h"
 #include "core/Format.h"
 #include "peripherals/timer2/Timer2Code.h"
+#include "peripherals/timer2/Timer2English.h"
 #include "peripherals/timer2/Timer2Figures.h"
 #include "peripherals/timer8/TimeUnit.h"
 
 namespace megainit {
 namespace {
 
+constexpr Translator<kTimer2English> Tr;
+
 Timer8Layout Timer2Layout() {
   Timer8Layout l;
   l.timer = '2';
-  l.clockItems = {"无时钟,定时器不工作", "1", "8", "32", "64", "128", "256", "1024"};
+  l.clockItems = {Tr("无时钟,定时器不工作"), "1", "8", "32", "64", "128", "256", "1024"};
   l.dividers = kTimer2Dividers;
-  l.normalOutputItems = {"不与OC2相连接", "匹配时OC2取反", "匹配时OC2清0", "匹配时OC2置1"};
-  l.phaseCorrectOutputItems = {"不与OC2相连接", "保留,没用", "升序匹配时OC2=0,降序匹配时OC2=1",
-                               "升序匹配时OC2=1,降序匹配时OC2=0"};
-  l.fastOutputItems = {"不与OC2相连接", "保留,没用", "匹配时OC2=0,计到TOP时OC2=1",
-                       "匹配时OC2=1,计到TOP时OC2=0"};
+  l.normalOutputItems = {Tr("不与OC2相连接"), Tr("匹配时OC2取反"), Tr("匹配时OC2清0"),
+                         Tr("匹配时OC2置1")};
+  l.phaseCorrectOutputItems = {Tr("不与OC2相连接"), Tr("保留,没用"),
+                               Tr("升序匹配时OC2=0,降序匹配时OC2=1"),
+                               Tr("升序匹配时OC2=1,降序匹配时OC2=0")};
+  l.fastOutputItems = {Tr("不与OC2相连接"), Tr("保留,没用"), Tr("匹配时OC2=0,计到TOP时OC2=1"),
+                       Tr("匹配时OC2=1,计到TOP时OC2=0")};
   l.tcntEdit = Timer2Page::kTcntEdit;
   l.ocrEdit = Timer2Page::kOcrEdit;
   // No statements beside the mode, output and clock lists on this page.
-  l.force = {"FOC2(模拟匹配,不产生匹配中断,只改变OC2电平)", Timer2Page::kForceStatement,
+  l.force = {Tr("FOC2(模拟匹配,不产生匹配中断,只改变OC2电平)"), Timer2Page::kForceStatement,
              "TCCR2|=BIT(FOC2);", "TCCR2&=~BIT(FOC2);"};
-  l.overflow = {"TOIE2(溢出中断使能)", Timer2Page::kOverflowStatement, "TIMSK|=BIT(TOIE2);",
+  l.overflow = {Tr("TOIE2(溢出中断使能)"), Timer2Page::kOverflowStatement, "TIMSK|=BIT(TOIE2);",
                 "TIMSK&=~BIT(TOIE2);"};
-  l.compare = {"OCIE2(比较匹配中断使能)", Timer2Page::kCompareStatement, "TIMSK|=BIT(OCIE2);",
+  l.compare = {Tr("OCIE2(比较匹配中断使能)"), Timer2Page::kCompareStatement, "TIMSK|=BIT(OCIE2);",
                "TIMSK&=~BIT(OCIE2);"};
   return l;
 }
@@ -43,7 +48,7 @@ double ToscFromHz(double hz, int unit) {
 }  // namespace
 
 Timer2Page::Timer2Page(Prompter& prompter) : RecordPage(prompter, Timer2Layout()) {
-  AddCheck(kAsyncCheck, "AS2(使用异步时钟)");
+  AddCheck(kAsyncCheck, Tr("AS2(使用异步时钟)"));
   AddEdit(kToscEdit).enabled = false;
   AddList(kToscUnitList, {"Hz", "KHz", "MHz"}).enabled = false;
   OnClick(kAsyncCheck, AsAction([this] { OnAsyncClicked(); }));
@@ -70,16 +75,15 @@ void Timer2Page::CreateExtras() {
 }
 
 std::string Timer2Page::SquareWaveText(const SquareWave& wave) const {
-  return Format(
-      "      此时无论TCNT2与OCR2赋什么值都产生\r周期为%.3f us\r频率为%.3f KHz\r占空比为50%%的方波",
-      wave.periodUs, wave.khz);
+  return Format(Tr("      此时无论TCNT2与OCR2赋什么值都产生\r周期为%.3f us\r频率为%.3f "
+                   "KHz\r占空比为50%%的方波"),
+                wave.periodUs, wave.khz);
 }
 
 std::string Timer2Page::CtcRangeText(const CtcRange& range) const {
-  return Format(
-      "CTC产生的频率范围为%.3f KHz ~ %.3f KHz\r     时间间隔范围为%.3f us ~ %.3f us\r"
-      "注:只有选<匹配时OC2取反>才有占空比为50%%的波形输出,其它的只能通过匹配中断实现",
-      range.lowKhz, range.highKhz, range.shortUs, range.longUs);
+  return Format(Tr("CTC产生的频率范围为%.3f KHz ~ %.3f KHz\r     时间间隔范围为%.3f us ~ %.3f us\r"
+                   "注:只有选<匹配时OC2取反>才有占空比为50%%的波形输出,其它的只能通过匹配中断实现"),
+                range.lowKhz, range.highKhz, range.shortUs, range.longUs);
 }
 
 // While AS2 is set a crystal change alters no figure.

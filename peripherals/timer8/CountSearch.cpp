@@ -2,14 +2,18 @@
 
 #include <cmath>
 
+#include "core/CoreEnglish.h"
 #include "core/Format.h"
 #include "peripherals/timer8/TimeUnit.h"
+#include "peripherals/timer8/Timer8English.h"
 
 namespace megainit {
 namespace {
 
+constexpr Translator<kTimer8English> Tr;
+
 CountSearch OutOfRange() {
-  return {CountSearch::Outcome::kOutOfRange, 0, 0, kOutOfRangeText};
+  return {CountSearch::Outcome::kOutOfRange, 0, 0, CoreTr(kOutOfRangeText)};
 }
 
 // Error relative to the achieved value, not to the wanted one.
@@ -61,8 +65,8 @@ CountSearch SearchNearestCount(int x, int divider, bool ctc, int unit, double va
     error = ErrorPercent(t, achieved);
     if (!IsPrintableFigure(error) || !IsPrintableFigure(achieved)) return OutOfRange();
     result.line = unit == kUnitUs
-                      ? Format("产生的最接近时间为%.3f us,误差%.3f%%", achieved, error)
-                      : Format("产生的最接近时间为%.3f ms,误差%.3f%%", achieved * 0.001, error);
+                      ? Format(Tr("产生的最接近时间为%.3f us,误差%.3f%%"), achieved, error)
+                      : Format(Tr("产生的最接近时间为%.3f ms,误差%.3f%%"), achieved * 0.001, error);
     return result;
   }
   double f = unit == kUnitHz ? value * 0.000001 : unit == kUnitKhz ? value * 0.001 : value;
@@ -73,13 +77,14 @@ CountSearch SearchNearestCount(int x, int divider, bool ctc, int unit, double va
   if (!IsPrintableFigure(error)) return OutOfRange();
   switch (unit) {
     case kUnitHz:
-      result.line = Format("产生的最接近频率为%.3f Hz,误差%.3f%%", rho * 1000000 / counts, error);
+      result.line =
+          Format(Tr("产生的最接近频率为%.3f Hz,误差%.3f%%"), rho * 1000000 / counts, error);
       break;
     case kUnitKhz:
-      result.line = Format("产生的最接近频率为%.3f KHz,误差%.3f%%", rho * 1000 / counts, error);
+      result.line = Format(Tr("产生的最接近频率为%.3f KHz,误差%.3f%%"), rho * 1000 / counts, error);
       break;
     default:
-      result.line = Format("产生的最接近频率为%.3f MHz,误差%.3f%%", rho / counts, error);
+      result.line = Format(Tr("产生的最接近频率为%.3f MHz,误差%.3f%%"), rho / counts, error);
       break;
   }
   return result;

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+
 #include <string>
 
 #include "core/Format.h"
+#include "peripherals/timer8/Timer8English.h"
 
 namespace megainit {
 
@@ -31,7 +33,8 @@ inline std::uint8_t Timer8ControlValue(std::int32_t mode, std::int32_t action, s
 inline std::string OverflowStubLine(const char* counter, std::uint8_t control,
                                     std::uint8_t reload) {
   if ((control & 0x48) == 0) return Format(" %s = 0x%02X;\r\n", counter, unsigned{reload});
-  return Format(" //此模式下勿改写%s,否则会改变周期\r\n", counter);
+  constexpr Translator<kTimer8English> Tr;
+  return Format(Tr(" //此模式下勿改写%s,否则会改变周期\r\n"), counter);
 }
 
 }  // namespace megainit

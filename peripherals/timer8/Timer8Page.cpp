@@ -3,12 +3,16 @@
 #include <cmath>
 #include <utility>
 
+#include "core/CoreEnglish.h"
 #include "core/Format.h"
 #include "peripherals/timer8/CountSearch.h"
 #include "peripherals/timer8/TimeUnit.h"
+#include "peripherals/timer8/Timer8English.h"
 
 namespace megainit {
 namespace {
+
+constexpr Translator<kTimer8English> Tr;
 
 const std::vector<std::string> kUnitItems{"us", "ms", "Hz", "KHz", "MHz"};
 
@@ -28,7 +32,7 @@ Timer8Page::Timer8Page(Prompter& prompter, Timer8Layout layout)
     if (statement.id != 0) AddEdit(statement.id, /*readOnly=*/true);
   };
   listWithStatement(kModeList, layout_.modeStatement,
-                    {"普通", "相位修正的PWM", "比较匹配(CTC)", "快速PWM"});
+                    {Tr("普通"), Tr("相位修正的PWM"), Tr("比较匹配(CTC)"), Tr("快速PWM")});
   listWithStatement(kOutputList, layout_.outputStatement, {});
   listWithStatement(kClockList, layout_.clockStatement, layout_.clockItems);
   AddLabel(kInfoBox);
@@ -152,7 +156,7 @@ void Timer8Page::OnModeChanged() {
       Enable(kTimeEdit, true);
       Enable(kUnitList, true);
       Enable(kDutySlider, false);
-      SetText(kDutyLine, kPwmUnusedDutyText);
+      SetText(kDutyLine, Timer8Tr(kPwmUnusedDutyText));
       break;
     case kModePhaseCorrect:
     case kModeFastPwm:
@@ -206,7 +210,7 @@ void Timer8Page::OnClockSourceChanged() {
     ShowRegister(layout_.tcntEdit, tcnt_);
     // OCR keeps its value, and the edit shows the value the code writes.
     ShowRegister(layout_.ocrEdit, ocr_);
-    SetText(kPwmBox, kPwmOffBoxText);
+    SetText(kPwmBox, Timer8Tr(kPwmOffBoxText));
     // Nor does the duty line keep the period of the clock before.
     UpdateDutyText();
   } else if (IsPinClock(clockSource_)) {
@@ -227,7 +231,7 @@ std::string Timer8Page::DividedClockInfo(int divider) {
   if (x <= 0) {
     // No usable timer clock (the crystal not known yet, or a TOSC1 frequency below
     // 1 Hz): nothing to divide by.
-    SetText(kPwmBox, kPwmOffBoxText);
+    SetText(kPwmBox, Timer8Tr(kPwmOffBoxText));
     if (IsPwmMode(mode_)) {
       pwmFrequency_ = 0;
       UpdateDutyText();
@@ -239,7 +243,7 @@ std::string Timer8Page::DividedClockInfo(int divider) {
     pwmFrequency_ = PwmFrequency(x, divider, mode_);
     text = PwmFrequencyText(pwmFrequency_);
   } else {
-    text = kPwmUnusedBoxText;
+    text = Timer8Tr(kPwmUnusedBoxText);
   }
   SetText(kPwmBox, text);
   if (mode_ == kModeNormal && outputAction_ == 1) {
@@ -248,7 +252,7 @@ std::string Timer8Page::DividedClockInfo(int divider) {
     text = ClockFiguresText(x, divider);
   } else if (mode_ == kModeCtc) {
     std::optional<CtcRange> range = CtcRangeOf(x, divider);
-    text = range ? CtcRangeText(*range) : kCtcRangeUnknownText;
+    text = range ? CtcRangeText(*range) : Timer8Tr(kCtcRangeUnknownText);
   } else if (IsPwmMode(mode_)) {
     Enable(kDutySlider, true);
     UpdateDutyText();
@@ -269,13 +273,13 @@ void Timer8Page::Recalculate() {
 
   int divider = Divider(clockSource_);
   if (IsPwmMode(mode_)) {
-    SetText(kResultLine, kPwmModeResultText);
+    SetText(kResultLine, Timer8Tr(kPwmModeResultText));
   } else if (timeValue_ == 0) {
-    SetText(kResultLine, kOutOfRangeText);
+    SetText(kResultLine, CoreTr(kOutOfRangeText));
   } else if (clockSource_ == 0 || (divider > 0 && timerClock_ <= 0)) {
-    SetText(kResultLine, kTimerStoppedText);
+    SetText(kResultLine, Timer8Tr(kTimerStoppedText));
   } else if (IsPinClock(clockSource_)) {
-    SetText(kResultLine, kUnknownClockResultText);
+    SetText(kResultLine, Timer8Tr(kUnknownClockResultText));
   } else if (divider > 0) {
     CountSearch search =
         SearchNearestCount(timerClock_, divider, mode_ == kModeCtc, storedUnit_, timeValue_);
@@ -335,9 +339,9 @@ void Timer8Page::UpdateDutyText() {
   // frequency, the PWM frequency left by the clock before would give a wrong one.
   std::string line;
   if (IsPinClock(clockSource_)) {
-    line = kPwmUnknownDutyText;
+    line = Timer8Tr(kPwmUnknownDutyText);
   } else if (Divider(clockSource_) == 0 || !(pwmFrequency_ > 0)) {
-    line = kPwmUnusedDutyText;
+    line = Timer8Tr(kPwmUnusedDutyText);
   } else {
     line = DutyText(mode_, outputAction_, ocr_, pwmFrequency_);
   }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "peripherals/timer8/Timer8English.h"
+
 namespace megainit {
 
 // The waveform modes, as the mode list's indices.
@@ -16,6 +18,9 @@ inline bool IsPwmMode(int mode) {
 
 // The fixed texts of the information box, the PWM box, the result and duty lines.
 inline constexpr const char* kNoClockText = "0 Hz";
+// The timer texts in the current language: Timer8Tr(kTimerStoppedText).
+inline constexpr Translator<kTimer8English> Timer8Tr;
+
 inline constexpr const char* kPwmOffBoxText = "\rPWM 不工作";    // no clock at all
 inline constexpr const char* kPwmUnusedBoxText = "\rPWM不工作";  // a clock, not a PWM mode
 inline constexpr const char* kPwmUnusedDutyText = "PWM没工作";

@@ -4,93 +4,20 @@
 
 #include "core/Format.h"
 #include "core/InterruptStub.h"
+#include "peripherals/twi/TwiEnglish.h"
 
 namespace megainit {
 namespace {
 
+constexpr Translator<kTwiEnglish> Tr;
+
 // A bus function with its declaration.
 struct BusFunction {
   const char* declaration;
-  const char* text;
+  TextKey<kTwiEnglish> text;
 };
 
-constexpr const char* kIsrBody =
-    " switch(TWSR & 0xf8)\r\n"
-    " {\r\n"
-    "/*\r\n"
-    "******下面是主机起动并仲裁返回的状态码******\r\n"
-    "*/\r\n"
-    "  case 0x08://START已发送\r\n"
-    "  break;\r\n"
-    "  case 0x10://RESTART已发送\r\n"
-    "  break;\r\n"
-    "/*\r\n"
-    "******下面是主机发送返回的状态码******\r\n"
-    "*/\r\n"
-    "  case 0x18://SLA+W已发送,并收到ACK\r\n"
-    "  break;\r\n"
-    "  case 0x20://SLA+W已发送,并收到NOT ACK\r\n"
-    "  break;\r\n"
-    "  case 0x28://数据已发送,并收到ACK\r\n"
-    "  break;\r\n"
-    "  case 0x30://数据已发送,并收到NOT ACK\r\n"
-    "  break;\r\n"
-    "/*\r\n"
-    "******下面是主机接收返回的状态码******\r\n"
-    "*/\r\n"
-    "  case 0x40://SLA+R已发送,并收到ACK\r\n"
-    "  break;\r\n"
-    "  case 0x48://SLA+R已发送,并收到NOT ACK\r\n"
-    "  break;\r\n"
-    "  case 0x50://数据已接收,并返回ACK\r\n"
-    "  break;\r\n"
-    "  case 0x58:////数据已接收,并返回NOT ACK\r\n"
-    "  break;\r\n"
-    "/*\r\n"
-    "******下面是主机发送或接收返回的仲裁失败状态码******\r\n"
-    "*/\r\n"
-    "  case 0x38://SLA+W发送或SLA+R发送或仲裁失败\r\n"
-    "  break;\r\n"
-    "/*\r\n"
-    "******下面是从机接收返回的状态码******\r\n"
-    "*/\r\n"
-    "  case 0x60://从机识别出自已的SLA+W命令,并返回了ACK\r\n"
-    "  break;\r\n"
-    "  case 0x68://SLA+R/W 作为主机的仲裁失败由于从机识别出自已的SLA+W命令,并返回了NOT ACK\r\n"
-    "  break;\r\n"
-    "  case 0x70://从机收到广播地址,并返回了ACK\r\n"
-    "  break;\r\n"
-    "  case 0x78://SLA+R/W 作为主机的仲裁失败由于从机收到广播地址,并返回了NOT ACK\r\n"
-    "  break;\r\n"
-    "  case 0x80://已经接收了主机以SLA+W寻址后发来的数据,并返回了ACK\r\n"
-    "  break;\r\n"
-    "  case 0x88://已经接收了主机以SLA+W寻址后发来的数据,并返回了NOT ACK\r\n"
-    "  break;\r\n"
-    "  case 0x90://已经接收了主机以广播方式寻址后发来的数据,并返回了ACK\r\n"
-    "  break;\r\n"
-    "  case 0x98://已经接收了主机以广播方式寻址后发来的数据,并返回了NOT ACK\r\n"
-    "  break;\r\n"
-    "  case 0xa0://从机接收到STOP命令或Restart命令\r\n"
-    "  break;\r\n"
-    "/*\r\n"
-    "******下面是从机发送返回的状态码******\r\n"
-    "*/\r\n"
-    "  case 0xa8://从机识别出自已的SLA+R命令,并返回了ACK\r\n"
-    "  break;\r\n"
-    "  case 0xb0://SLA+R/W 作为主机的仲裁失败由于从机识别出自已的SLA+R命令,并返回了NOT ACK\r\n"
-    "  break;\r\n"
-    "  case 0xb8://从机已向主机发送数据且收到ACK\r\n"
-    "  break;\r\n"
-    "  case 0xc0://从机已向主机发送数据且收到NOT ACK\r\n"
-    "  break;\r\n"
-    "  case 0xc8://从机已向主机发送数据且收到ACK(TWAE=0)\r\n"
-    "  break;\r\n"
-    "  default:\r\n"
-    "  break;\r\n"
-    "  }\r\n"
-    "  //TWCR|=BIT(TWINT);//如果上面没有清0,这句千万不能少,要去掉注释\r\n";
-
-constexpr const char* kStop =
+constexpr TextKey<kTwiEnglish> kStop =
     "//停止通信,发送STOP信号\r\n"
     "void twi_stop(void)\r\n"
     "{\r\n"
@@ -223,20 +150,19 @@ CodeFragment GenerateTwiCode(const TwiSettings& s) {
   TwiRegisters r = ComputeTwiRegisters(s);
   CodeFragment fragment;
   fragment.initFunction = "twi_init";
-  fragment.text = Format(
-      "//TWI初始化函数\r\nvoid %s(void)\r\n{\r\n TWCR = 0x00; //禁止TWI\r\n"
-      " TWBR = 0x%02X; //设置比特率\r\n TWAR = 0x%02X; //设置从机地址\r\n"
-      " TWSR|= 0x%02X; //设置分频因子\r\n TWCR = 0x%02X; //启动TWI\r\n}\r\n",
-      fragment.initFunction.c_str(), unsigned{r.twbr}, unsigned{r.twar}, unsigned{r.twsr},
-      unsigned{r.twcr});
+  fragment.text = Format(Tr("//TWI初始化函数\r\nvoid %s(void)\r\n{\r\n TWCR = 0x00; //禁止TWI\r\n"
+                            " TWBR = 0x%02X; //设置比特率\r\n TWAR = 0x%02X; //设置从机地址\r\n"
+                            " TWSR|= 0x%02X; //设置分频因子\r\n TWCR = 0x%02X; //启动TWI\r\n}\r\n"),
+                         fragment.initFunction.c_str(), unsigned{r.twbr}, unsigned{r.twar},
+                         unsigned{r.twsr}, unsigned{r.twcr});
   fragment.text += kPieceEnd;
   bool interrupt = s.twie != 0;
   if (interrupt) {
-    fragment.text += InterruptStub("TWI中断服务程序", "twi_isr", 20, kIsrBody);
+    fragment.text += InterruptStub(Tr("TWI中断服务程序"), "twi_isr", 20, Tr(kTwiIsrBody));
   }
   for (const BusFunction& f : interrupt ? kInterruptFamily : kPollingFamily) {
     fragment.declarations.emplace_back(f.declaration);
-    fragment.text += f.text;
+    fragment.text += Tr(f.text);
     fragment.text += kPieceEnd;
   }
   return fragment;

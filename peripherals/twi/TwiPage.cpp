@@ -6,10 +6,13 @@
 #include "core/CrystalHz.h"
 #include "core/Format.h"
 #include "peripherals/twi/TwiCode.h"
+#include "peripherals/twi/TwiEnglish.h"
 #include "peripherals/twi/TwiRate.h"
 
 namespace megainit {
 namespace {
+
+constexpr Translator<kTwiEnglish> Tr;
 
 int PrescalerIndex(int p) {
   for (std::size_t i = 0; i < kTwiPrescalers.size(); ++i) {
@@ -21,15 +24,15 @@ int PrescalerIndex(int p) {
 }  // namespace
 
 TwiPage::TwiPage(Prompter& prompter) : RecordPage(prompter) {
-  AddCheck(kInterruptCheck, "TWIE(中断使能(注:要软件清TWINT标志))[TWCR]");
-  AddCheck(kEnableCheck, "TWEN(TWI使能)[TWCR]");
-  AddCheck(kAckCheck, "TWEA(自动应答使能,回ACK,否则NOT ACK)[TWCR]");
+  AddCheck(kInterruptCheck, Tr("TWIE(中断使能(注:要软件清TWINT标志))[TWCR]"));
+  AddCheck(kEnableCheck, Tr("TWEN(TWI使能)[TWCR]"));
+  AddCheck(kAckCheck, Tr("TWEA(自动应答使能,回ACK,否则NOT ACK)[TWCR]"));
   for (int id = kFirstAddressBox; id <= kLastAddressBox; ++id) {
     AddCheck(id);
     OnClick(id, AsAction([this] { OnAddressClicked(); }));
   }
   AddLabel(kAddressLabel);
-  AddCheck(kGeneralCallCheck, "TWGCE(识别广播地址)[TWAR]");
+  AddCheck(kGeneralCallCheck, Tr("TWGCE(识别广播地址)[TWAR]"));
   AddList(kPrescalerList, {"1", "4", "16", "64"});
   AddLabel(kRangeLabel);
   AddEdit(kRateEdit);

@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include "core/CoreEnglish.h"
 #include "core/Format.h"
+#include "peripherals/twi/TwiEnglish.h"
 
 namespace megainit {
 namespace {
+
+constexpr Translator<kTwiEnglish> Tr;
 
 // The divisor of a TWBR value; a factor of 1/(divisor * 1000) gives the rate in KHz.
 double KhzFactor(int twbr, int p) {
@@ -31,9 +35,9 @@ std::string TwiRangeText(double hz, int index) {
   double highest = hz * KhzFactor(0, p);
   double masterLimit = hz * KhzFactor(10, p);
   // The prescaler 1 has its own wording.
-  const char* format = index == 0
-                           ? "TWI的通信速率范围为%.2f KHz ~ %.2f KHz\r注:主机速率不应超过%.3f KHz"
-                           : "TWI的通速率范围为%.2f KHz ~ %.2f KHz\r注:主机速率不应超过%.3f KHz";
+  const char* format =
+      index == 0 ? Tr("TWI的通信速率范围为%.2f KHz ~ %.2f KHz\r注:主机速率不应超过%.3f KHz")
+                 : Tr("TWI的通速率范围为%.2f KHz ~ %.2f KHz\r注:主机速率不应超过%.3f KHz");
   return Format(format, lowest, highest, masterLimit);
 }
 
@@ -59,15 +63,15 @@ std::optional<TwiRateMatch> SearchTwiBitRate(double hz, int p, double wantedHz) 
 }
 
 std::string TwiNearestRateText(const TwiRateMatch& match, bool khz) {
-  std::string error =
-      IsPrintableFigure(match.error) ? Format("%.3f%%", match.error) : kOutOfRangeText;
-  return khz ? Format("产生的最接近频率为%.3f KHz,误差为%s", match.rate * 0.001, error.c_str())
-             : Format("产生的最接近频率为%.3f Hz,误差为%s", match.rate, error.c_str());
+  std::string error = IsPrintableFigure(match.error) ? Format("%.3f%%", match.error)
+                                                     : std::string(CoreTr(kOutOfRangeText));
+  return khz ? Format(Tr("产生的最接近频率为%.3f KHz,误差为%s"), match.rate * 0.001, error.c_str())
+             : Format(Tr("产生的最接近频率为%.3f Hz,误差为%s"), match.rate, error.c_str());
 }
 
 std::string TwiRateText(double rateHz, bool khz) {
-  return khz ? Format("产生的频率为%.3f KHz", rateHz * 0.001)
-             : Format("产生的频率为%.3f Hz", rateHz);
+  return khz ? Format(Tr("产生的频率为%.3f KHz"), rateHz * 0.001)
+             : Format(Tr("产生的频率为%.3f Hz"), rateHz);
 }
 
 }  // namespace megainit

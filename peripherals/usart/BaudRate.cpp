@@ -4,8 +4,15 @@
 #include <limits>
 
 #include "core/Format.h"
+#include "peripherals/usart/UsartEnglish.h"
 
 namespace megainit {
+
+namespace {
+
+constexpr Translator<kUsartEnglish> Tr;
+
+}  // namespace
 
 BaudClock BaudClockOf(std::int32_t crystalHz, bool synchronous, bool doubleSpeed) {
   return {crystalHz, synchronous ? 2 : doubleSpeed ? 8 : 16};
@@ -48,12 +55,12 @@ std::string BaudMessage(const BaudClock& clock, std::int32_t ubrr, std::int32_t 
   std::int32_t nearest = BaudOf(clock, ubrr);
   // The rate of UBRR 4095 unrounded; times 4.096 it is the highest rate in Kbit/s.
   double lowest = clock.crystalHz * (1.0 / (clock.divisor * 4096));
-  std::string text = Format("可产生的波特率范围为%d bit~ %.3f Kbit\r最接近的波特率为",
+  std::string text = Format(Tr("可产生的波特率范围为%d bit~ %.3f Kbit\r最接近的波特率为"),
                             static_cast<int>(lowest + 0.5), lowest * 4.096);
   text += nearest > 1000 ? Format("%.3f kbit/s", nearest * 0.001)
                          : Format("%d bit/s", static_cast<int>(nearest));
   if (std::optional<double> error = BaudErrorPercent(clock, ubrr, wanted)) {
-    text += Format(",误差为%.2f%%", *error);
+    text += Format(Tr(",误差为%.2f%%"), *error);
   }
   return text;
 }

@@ -2,9 +2,12 @@
 
 #include "core/Format.h"
 #include "core/InterruptStub.h"
+#include "peripherals/usart/UsartEnglish.h"
 
 namespace megainit {
 namespace {
+
+constexpr Translator<kUsartEnglish> Tr;
 
 int InList(std::int32_t index, int items, int fallback) {
   return index >= 0 && index < items ? index : fallback;
@@ -32,21 +35,21 @@ CodeFragment GenerateUsartCode(const UsartSettings& s, const Device& /*device*/)
   UsartRegisters r = ComputeUsartRegisters(s);
   CodeFragment fragment;
   fragment.initFunction = "usart_init";
-  std::string text = Format(
-      "//串口通信初始化\r\nvoid %s(void)\r\n{\r\n UCSRB = 0x00;//禁止中断\r\n"
-      " UCSRA = 0x%02X;\r\n UCSRC = BIT(URSEL) | 0x%02X;\r\n UBRRL = 0x%02X;\r\n"
-      " UBRRH = 0x%02X;\r\n UCSRB = 0x%02X;\r\n}\r\n",
-      fragment.initFunction.c_str(), unsigned{r.ucsra}, unsigned{r.ucsrc}, unsigned{r.ubrrl},
-      unsigned{r.ubrrh}, unsigned{r.ucsrb});
+  std::string text =
+      Format(Tr("//串口通信初始化\r\nvoid %s(void)\r\n{\r\n UCSRB = 0x00;//禁止中断\r\n"
+                " UCSRA = 0x%02X;\r\n UCSRC = BIT(URSEL) | 0x%02X;\r\n UBRRL = 0x%02X;\r\n"
+                " UBRRH = 0x%02X;\r\n UCSRB = 0x%02X;\r\n}\r\n"),
+             fragment.initFunction.c_str(), unsigned{r.ucsra}, unsigned{r.ucsrc}, unsigned{r.ubrrl},
+             unsigned{r.ubrrh}, unsigned{r.ucsrb});
   text += kPieceEnd;
   if (s.rxcie != 0) {
-    text += InterruptStub("串行接收结束中断服务程序", "usart_rx_isr", 14, "");
+    text += InterruptStub(Tr("串行接收结束中断服务程序"), "usart_rx_isr", 14, "");
   }
   if (s.udrie != 0) {
-    text += InterruptStub("数据寄存器为空中断服务程序", "usart_udre_isr", 15, "");
+    text += InterruptStub(Tr("数据寄存器为空中断服务程序"), "usart_udre_isr", 15, "");
   }
   if (s.txcie != 0) {
-    text += InterruptStub("串行发送结束中断服务程序", "usart_tx_isr", 16, "");
+    text += InterruptStub(Tr("串行发送结束中断服务程序"), "usart_tx_isr", 16, "");
   }
   fragment.text = std::move(text);
   return fragment;

@@ -6,22 +6,25 @@
 #include "core/Format.h"
 #include "peripherals/usart/BaudRate.h"
 #include "peripherals/usart/UsartCode.h"
+#include "peripherals/usart/UsartEnglish.h"
 
 namespace megainit {
 namespace {
 
-const std::array<const char*, 4> kParityNotes{"你没有使用校验位", "该位保留,请选其它",
-                                              "偶校验是把要发送的每一位都异或得到的结果",
-                                              "奇校验是把要发送的每一位都异或后取反得到的结果"};
+constexpr Translator<kUsartEnglish> Tr;
+
+constexpr std::array<TextKey<kUsartEnglish>, 4> kParityNotes{
+    "你没有使用校验位", "该位保留,请选其它", "偶校验是把要发送的每一位都异或得到的结果",
+    "奇校验是把要发送的每一位都异或后取反得到的结果"};
 
 // A check box and the field of the record it stands for.
 struct CheckField {
   int id;
-  const char* caption;
+  TextKey<kUsartEnglish> caption;
   std::int32_t UsartSettings::*field;
 };
 
-const std::array<CheckField, 7> kChecks{{
+constexpr std::array<CheckField, 7> kChecks{{
     {UsartPage::kU2xCheck, "U2X(波特率加倍)[UCSRA]", &UsartSettings::u2x},
     {UsartPage::kRxcieCheck, "RXCIE(接收结束中断使能)[UCSRB]", &UsartSettings::rxcie},
     {UsartPage::kTxcieCheck, "TXCIE(发送结束中断使能)[UCSRB]", &UsartSettings::txcie},
@@ -34,20 +37,21 @@ const std::array<CheckField, 7> kChecks{{
 }  // namespace
 
 UsartPage::UsartPage(Prompter& prompter) : RecordPage(prompter) {
-  AddList(kModeList, {"异步工作模式", "同步工作模式"});
+  AddList(kModeList, {Tr("异步工作模式"), Tr("同步工作模式")});
   AddLabel(kModeNote);
-  AddList(kParityList, {"禁止", "保留", "偶较验", "奇较验"});
+  AddList(kParityList, {Tr("禁止"), Tr("保留"), Tr("偶较验"), Tr("奇较验")});
   AddLabel(kParityNote);
   AddList(kStopList, {"1", "2"});
-  AddLabel(kStopNote, "接收器忽略这一位的设置");
-  AddList(kSizeList, {"5位", "6位", "7位", "8位", "保留", "保留", "保留", "9位"});
-  AddLabel(kSizeNote, "根据发送的需要选择发送数据的长度");
-  AddList(kPolarityList, {"XCK↑发, XCK↓收", "XCK↓发, XCK↑收"});
-  AddLabel(kPolarityNote, "这里可以设置输出数据的改变与输入数据采样");
+  AddLabel(kStopNote, Tr("接收器忽略这一位的设置"));
+  AddList(kSizeList, {Tr("5位"), Tr("6位"), Tr("7位"), Tr("8位"), Tr("保留"), Tr("保留"),
+                      Tr("保留"), Tr("9位")});
+  AddLabel(kSizeNote, Tr("根据发送的需要选择发送数据的长度"));
+  AddList(kPolarityList, {Tr("XCK↑发, XCK↓收"), Tr("XCK↓发, XCK↑收")});
+  AddLabel(kPolarityNote, Tr("这里可以设置输出数据的改变与输入数据采样"));
   AddCombo(kBaudCombo, {"300", "600", "900", "1200", "2400", "4800", "9600", "14400", "19200",
                         "28800", "38400", "57600", "76800", "115200", "128000", "256000"});
   AddLabel(kBaudMessage);
-  for (const CheckField& c : kChecks) AddCheck(c.id, c.caption);
+  for (const CheckField& c : kChecks) AddCheck(c.id, Tr(c.caption));
 
   OnSelect(kModeList, [this] { OnModeChanged(); });
   OnSelect(kParityList, [this] { OnParityChanged(); });
@@ -92,13 +96,13 @@ void UsartPage::OnModeChanged() {
   if (mode == 0) {
     Enable(kU2xCheck, true);
     Enable(kPolarityList, false);
-    SetText(kModeNote, "工作于异步模式");
+    SetText(kModeNote, Tr("工作于异步模式"));
   } else if (mode == 1) {
     state_.u2x = 0;
     SetCheck(kU2xCheck, false);
     Enable(kU2xCheck, false);
     Enable(kPolarityList, true);
-    SetText(kModeNote, Format("如果是作为从机,同步频率不应大于%.3f K", crystalHz_ * 0.00025));
+    SetText(kModeNote, Format(Tr("如果是作为从机,同步频率不应大于%.3f K"), crystalHz_ * 0.00025));
   } else {
     SetText(kModeNote, "");
   }
@@ -108,7 +112,7 @@ void UsartPage::OnModeChanged() {
 void UsartPage::OnParityChanged() {
   int parity = Selection(kParityList);
   SetText(kParityNote,
-          parity >= 0 && parity < 4 ? kParityNotes[static_cast<std::size_t>(parity)] : "");
+          parity >= 0 && parity < 4 ? Tr(kParityNotes[static_cast<std::size_t>(parity)]) : "");
 }
 
 // The message always describes the UBRR the page holds against the last accepted rate:

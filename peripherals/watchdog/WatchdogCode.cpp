@@ -2,9 +2,12 @@
 
 #include "core/Format.h"
 #include "core/InterruptStub.h"
+#include "peripherals/watchdog/WatchdogEnglish.h"
 
 namespace megainit {
 namespace {
+
+constexpr Translator<kWatchdogEnglish> Tr;
 
 constexpr const char* kReadDeclaration = "uchar e2prom_read(uint addr);\r\n";
 constexpr const char* kRead =
@@ -49,24 +52,24 @@ CodeFragment GenerateWatchdogCode(const WatchdogSettings& s, const Device& devic
   CodeFragment fragment;
   if (s.enable != 0) {
     fragment.initFunction = "watchdog_init";
-    fragment.text = Format("//看门狗初始化\r\nvoid %s(void)\r\n{\r\n WDR();//喂狗 \r\n",
+    fragment.text = Format(Tr("//看门狗初始化\r\nvoid %s(void)\r\n{\r\n WDR();//喂狗 \r\n"),
                            fragment.initFunction.c_str());
     // The ATmega8 takes new WDP bits only within four cycles after WDCE and WDE are set
     // together; the ATmega16 and ATmega32 take them at once.
     if (device.watchdogChange == WatchdogChange::kTimedByWdce)
-      fragment.text += " WDTCR = 0x18;//M8须先同时置WDCE与WDE,4个周期内再写WDP\r\n";
+      fragment.text += Tr(" WDTCR = 0x18;//M8须先同时置WDCE与WDE,4个周期内再写WDP\r\n");
     fragment.text +=
-        Format(" WDTCR = 0x%02X;//使能看门狗\r\n}\r\n", unsigned{WatchdogControlValue(s)});
+        Format(Tr(" WDTCR = 0x%02X;//使能看门狗\r\n}\r\n"), unsigned{WatchdogControlValue(s)});
     fragment.text += kPieceEnd;
   }
   if (s.readyIsr != 0) {
-    fragment.text += InterruptStub("E2PROM准备好中断函数", "eeprom_ready_isr", 18,
-                                   " //EECR&=~BIT(EERIE);//关掉中断使能,需要时再开\r\n");
+    fragment.text += InterruptStub(Tr("E2PROM准备好中断函数"), "eeprom_ready_isr", 18,
+                                   Tr(" //EECR&=~BIT(EERIE);//关掉中断使能,需要时再开\r\n"));
   }
-  if (s.read != 0 || s.reads != 0) AddPiece(fragment, kReadDeclaration, kRead);
-  if (s.write != 0 || s.writes != 0) AddPiece(fragment, kWriteDeclaration, kWrite);
-  if (s.reads != 0) AddPiece(fragment, kReadsDeclaration, kReads);
-  if (s.writes != 0) AddPiece(fragment, kWritesDeclaration, kWrites);
+  if (s.read != 0 || s.reads != 0) AddPiece(fragment, kReadDeclaration, Tr(kRead));
+  if (s.write != 0 || s.writes != 0) AddPiece(fragment, kWriteDeclaration, Tr(kWrite));
+  if (s.reads != 0) AddPiece(fragment, kReadsDeclaration, Tr(kReads));
+  if (s.writes != 0) AddPiece(fragment, kWritesDeclaration, Tr(kWrites));
   return fragment;
 }
 

@@ -1,24 +1,32 @@
 #include "peripherals/watchdog/WatchdogPage.h"
 
 #include "peripherals/watchdog/WatchdogCode.h"
+#include "peripherals/watchdog/WatchdogEnglish.h"
 
 namespace megainit {
 
+namespace {
+
+constexpr Translator<kWatchdogEnglish> Tr;
+
+}  // namespace
+
 WatchdogPage::WatchdogPage(Prompter& prompter) : RecordPage(prompter) {
-  AddCheck(kEnableCheck, "启用看门狗");
+  AddCheck(kEnableCheck, Tr("启用看门狗"));
   AddEdit(kEnableStatement, /*readOnly=*/true);
-  AddList(kPrescalerList, {"16K    溢出时间16.3ms", "32K    溢出时间32.5ms", "64K    溢出时间65ms",
-                           "128K   溢出时间130ms", "256K   溢出时间260ms", "512K   溢出时间520ms",
-                           "1024K  溢出时间1.04s", "2048K  溢出时间2.08s"});
+  AddList(kPrescalerList,
+          {Tr("16K    溢出时间16.3ms"), Tr("32K    溢出时间32.5ms"), Tr("64K    溢出时间65ms"),
+           Tr("128K   溢出时间130ms"), Tr("256K   溢出时间260ms"), Tr("512K   溢出时间520ms"),
+           Tr("1024K  溢出时间1.04s"), Tr("2048K  溢出时间2.08s")});
   AddEdit(kPrescalerStatement, /*readOnly=*/true);
   AddEdit(kFeedHint, /*readOnly=*/true);
   AddEdit(kResetTestHint, /*readOnly=*/true, /*multiline=*/true);
   AddEdit(kDisableHint, /*readOnly=*/true, /*multiline=*/true);
-  AddCheck(kReadyIsrCheck, "准备好中断(即EEWE为0即产生中断)");
-  AddCheck(kReadCheck, "生成单字节读函数 e2prom_read");
-  AddCheck(kWriteCheck, "生成单字节写函数 e2prom_write");
-  AddCheck(kReadsCheck, "生成多字节读函数 e2prom_reads");
-  AddCheck(kWritesCheck, "生成多字节写函数 e2prom_writes");
+  AddCheck(kReadyIsrCheck, Tr("准备好中断(即EEWE为0即产生中断)"));
+  AddCheck(kReadCheck, Tr("生成单字节读函数 e2prom_read"));
+  AddCheck(kWriteCheck, Tr("生成单字节写函数 e2prom_write"));
+  AddCheck(kReadsCheck, Tr("生成多字节读函数 e2prom_reads"));
+  AddCheck(kWritesCheck, Tr("生成多字节写函数 e2prom_writes"));
   OnClick(kEnableCheck, [this] { OnEnableClicked(); });
   OnSelect(kPrescalerList, [this] { ShowPrescalerStatement(); });
   OnClick(kReadsCheck, [this] { OnMultiByteClicked(kReadsCheck, kReadCheck); });

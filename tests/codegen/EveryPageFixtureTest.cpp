@@ -27,6 +27,23 @@ TEST(EveryPageFixture, GeneratesTheCommittedSourcesAndTheyCompile) {
   }
 }
 
+Dialect DialectNamed(const std::string& name) {
+  return name == "gcc" ? Dialect::kGcc : name == "icc" ? Dialect::kIcc : Dialect::kIsr;
+}
+
+// The English sources: comments and headings in English, the same code, compiling alike.
+TEST(EveryPageFixture, GeneratesTheCommittedEnglishSourcesAndTheyCompile) {
+  for (const char* dialect : {"gcc", "icc", "isr"}) {
+    CliRun run = RunCli({"generate", kFixture, "--dialect", dialect, "--lang", "en"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, ReadBytes(kExpected + dialect + "-en.c")) << dialect;
+    if (!AvrGccAvailable()) continue;
+    AvrCompileResult compiled = CompileWithAvrGcc(run.out, "M32", DialectNamed(dialect));
+    EXPECT_TRUE(compiled.ok) << compiled.command << "\n" << compiled.output;
+  }
+}
+
 // Loading the file and saving it again gives the same file.
 TEST(EveryPageFixture, SavesBackAsItWasLoaded) {
   TempDir dir;

@@ -1,0 +1,145 @@
+// The window in English: tabs, strip, every page's captions and texts, Qt's own texts,
+// and the forms' catalogue against the forms.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include "gui/CodeEdit.h"
+#include "gui/FormsEnglish.h"
+#include "gui/HoverButton.h"
+// after the window's headers, whose classes it uses
+#include "GuiDriver.h"
+#include "gui/InterfaceSetup.h"
+
+using namespace megainit;
+using namespace megainit::gui;
+using megainit::gui::test::GuiDriver;
+
+namespace {
+
+bool HasCjk(const QString& text) {
+  return texts::HasCjk(text.toUtf8().toStdString());
+}
+
+// Every text a user reads in the widget and its children that holds a Chinese character.
+QStringList ChineseTexts(const QWidget& root) {
+  QStringList found;
+  auto note = [&](const QString& text) {
+    if (HasCjk(text)) found << text;
+  };
+  for (auto* w : root.findChildren<QLabel*>()) note(w->text());
+  for (auto* w : root.findChildren<QAbstractButton*>()) note(w->text());
+  for (auto* w : root.findChildren<QGroupBox*>()) note(w->title());
+  for (auto* w : root.findChildren<QLineEdit*>()) note(w->text());
+  for (auto* w : root.findChildren<QComboBox*>()) {
+    for (int i = 0; i < w->count(); ++i) note(w->itemText(i));
+  }
+  return found;
+}
+
+}  // namespace
+
+class EnglishWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    SetLanguage(Language::kEnglish);
+    SetUpInterface(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+  }
+
+  void theStripAndTabsAreEnglish() {
+    GuiDriver gui;
+    QCOMPARE(gui.Tabs(), QStringList({"Functions", "Code"}));
+    QCOMPARE(gui.window->generateButton().text(), QString("Show code"));
+    QCOMPARE(gui.window->closeButton().text(), QString("Close"));
+    QCOMPARE(gui.MainList(MainDialog::kSaveLoadList)->currentText(), QString("Choose....."));
+    QVERIFY2(ChineseTexts(*gui.window).isEmpty(),
+             qPrintable(ChineseTexts(*gui.window).join(" | ")));
+  }
+
+  // Every page of the fixture that uses them all, each shown, then the code view: no
+  // Chinese character anywhere, and each page's captions fit (wrapped, never clipped).
+  void everyPageIsEnglishAndWhole() {
+    GuiDriver gui;
+    const QString fixture = QStringLiteral(MEGAINIT_TEST_DATA "/settings/every-page-m32.avr");
+    gui.answerer.Then([&](QWidget* w) {
+      QVERIFY2(ChineseTexts(*w).isEmpty(), qPrintable(ChineseTexts(*w).join(" | ")));
+      GuiDriver::TypeIntoFileDialog(w, fixture);
+    });
+    gui.ChooseSaveLoad(false);
+    QVERIFY(gui.answerer.Idle());
+    QVERIFY(gui.Tabs().contains("External interrupts"));
+    const QString directory = qEnvironmentVariable("MEGAINIT_SCREENSHOTS");
+    for (const QString& title : gui.Tabs()) {
+      gui.ClickTab(title);
+      QCOMPARE(gui.CurrentTab(), title);
+      QVERIFY2(ChineseTexts(*gui.window).isEmpty(),
+               qPrintable(ChineseTexts(*gui.window).join(" | ")));
+      for (auto* label : gui.window->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->wordWrap() || label->text().contains('\n')) continue;
+        QVERIFY2(label->sizeHint().width() <= label->width(),
+                 qPrintable(title + ": \"" + label->text() + "\" is clipped"));
+      }
+      for (auto* button : gui.window->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || button->text().isEmpty()) continue;
+        QVERIFY2(button->sizeHint().width() <= button->width(),
+                 qPrintable(title + ": \"" + button->text() + "\" is clipped"));
+      }
+      if (!directory.isEmpty()) {
+        QVERIFY(QDir().mkpath(directory));
+        QVERIFY(gui.window->grab().save(QDir(directory).filePath("en-" + title + ".png")));
+      }
+    }
+    gui.Generate();
+    QVERIFY(!HasCjk(gui.window->codeEdit().toPlainText()));
+  }
+
+  // Qt's own texts follow the interface's language: Chinese from qtbase's translation
+  // where it is installed, Qt's English otherwise.
+  void qtsOwnTextsFollowTheLanguage() {
+    auto& app = *qobject_cast<QApplication*>(QCoreApplication::instance());
+    {
+      LanguageScope chinese(Language::kChinese);
+      SetUpInterface(app);
+      const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+      if (cancel == QString("Cancel"))
+        QWARN("qtbase has no Chinese translation installed");
+      else
+        QCOMPARE(cancel, QString("取消"));
+    }
+    SetUpInterface(app);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
+    QCOMPARE(InterfaceLocale().language(), QLocale::English);
+  }
+
+  // Each Chinese caption of a form has its English text.
+  void everyFormCaptionHasItsEnglishText() {
+    const QDir forms(QStringLiteral(MEGAINIT_TEST_DATA "/../../gui/pages"));
+    const QStringList names = forms.entryList({"*.ui"});
+    QVERIFY(!names.isEmpty());
+    for (const QString& name : names) {
+      QFile file(forms.filePath(name));
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QXmlStreamReader xml(&file);
+      while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (xml.isStartElement() && xml.name() == QLatin1String("string")) {
+          const QString text = xml.readElementText();
+          if (HasCjk(text)) {
+            QVERIFY2(texts::Has(kFormsEnglish, text.toUtf8().toStdString()),
+                     qPrintable(name + ": \"" + text + "\" has no English text"));
+          }
+        }
+        if (xml.hasError()) QFAIL(qPrintable(name + ": " + xml.errorString()));
+      }
+    }
+  }
+};
+
+QTEST_MAIN(EnglishWindowTest)
+#include "EnglishWindowTest.moc"
