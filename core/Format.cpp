@@ -119,7 +119,7 @@ std::string FormatWithSnprintf(const char* fmt, va_list args) {
 }
 
 // One conversion of a format: flags, width, precision and the conversion letter.
-struct Spec {
+struct Directive {
   bool leftAlign = false;
   bool zeroPad = false;
   int width = 0;
@@ -129,51 +129,53 @@ struct Spec {
 
 // Reads the conversion after a '%'; false for what only snprintf formats (other flags,
 // '*', length modifiers, other letters).
-bool ParseSpec(const char*& p, Spec& spec) {
+bool ParseDirective(const char*& p, Directive& directive) {
   for (;; ++p) {
     if (*p == '-') {
-      spec.leftAlign = true;
+      directive.leftAlign = true;
     } else if (*p == '0') {
-      spec.zeroPad = true;
+      directive.zeroPad = true;
     } else {
       break;
     }
   }
-  for (; IsDigit(*p); ++p) spec.width = std::min(spec.width * 10 + (*p - '0'), 1000);
+  for (; IsDigit(*p); ++p) directive.width = std::min(directive.width * 10 + (*p - '0'), 1000);
   if (*p == '.') {
-    spec.precision = 0;
-    for (++p; IsDigit(*p); ++p) spec.precision = std::min(spec.precision * 10 + (*p - '0'), 1000);
+    directive.precision = 0;
+    for (++p; IsDigit(*p); ++p)
+      directive.precision = std::min(directive.precision * 10 + (*p - '0'), 1000);
   }
-  spec.conversion = *p++;
-  if (spec.width > 64 || spec.precision > 64) return false;
-  switch (spec.conversion) {
+  directive.conversion = *p++;
+  if (directive.width > 64 || directive.precision > 64) return false;
+  switch (directive.conversion) {
     case 'd':
     case 'u':
     case 'x':
     case 'X':
-      return spec.precision < 0;
+      return directive.precision < 0;
     case 'c':
     case 's':
-      return spec.precision < 0 && !spec.zeroPad;
+      return directive.precision < 0 && !directive.zeroPad;
     case 'f':
     case 'e':
     case 'g':
-      return spec.width == 0;
+      return directive.width == 0;
     case '%':
-      return spec.width == 0 && spec.precision < 0 && !spec.leftAlign && !spec.zeroPad;
+      return directive.width == 0 && directive.precision < 0 && !directive.leftAlign &&
+             !directive.zeroPad;
     default:
       return false;
   }
 }
 
-// Appends text padded to the spec's width; zeros go after a sign.
-void AppendPadded(std::string& out, std::string_view text, const Spec& spec) {
-  std::size_t width = static_cast<std::size_t>(spec.width);
+// Appends text padded to the directive's width; zeros go after a sign.
+void AppendPadded(std::string& out, std::string_view text, const Directive& directive) {
+  std::size_t width = static_cast<std::size_t>(directive.width);
   if (text.size() >= width) {
     out.append(text);
-  } else if (spec.leftAlign) {
+  } else if (directive.leftAlign) {
     out.append(text).append(width - text.size(), ' ');
-  } else if (spec.zeroPad) {
+  } else if (directive.zeroPad) {
     std::size_t sign = !text.empty() && text.front() == '-' ? 1 : 0;
     out.append(text.substr(0, sign)).append(width - text.size(), '0').append(text.substr(sign));
   } else {
@@ -194,7 +196,7 @@ bool IsSmallWhole(double value, int precision) {
 // The conversions the program's texts use, without snprintf: its setup per call costs
 // more than the texts themselves. std::to_chars prints numbers exactly as printf does in
 // the C locale. False, with out unfinished, when a conversion needs snprintf.
-bool FormatCommonSpecs(std::string& out, const char* fmt, va_list args) {
+bool FormatCommonDirectives(std::string& out, const char* fmt, va_list args) {
   char number[400];  // the widest "%.64f" of a double
   // A text about as long as its format, grown once: a page's lines are longer than a
   // string holds without allocating, and growing by doubling would copy them again.
@@ -208,20 +210,20 @@ bool FormatCommonSpecs(std::string& out, const char* fmt, va_list args) {
     }
     out.append(p, static_cast<std::size_t>(percent - p));
     p = percent + 1;
-    Spec spec;
-    if (!ParseSpec(p, spec)) return false;
+    Directive directive;
+    if (!ParseDirective(p, directive)) return false;
     char* end = number;
-    switch (spec.conversion) {
+    switch (directive.conversion) {
       case '%':
         out.push_back('%');
         continue;
       case 'c':
         number[0] = static_cast<char>(static_cast<unsigned char>(va_arg(args, int)));
-        AppendPadded(out, std::string_view(number, 1), spec);
+        AppendPadded(out, std::string_view(number, 1), directive);
         continue;
       case 's': {
         const char* text = va_arg(args, const char*);
-        AppendPadded(out, text != nullptr ? text : "(null)", spec);
+        AppendPadded(out, text != nullptr ? text : "(null)", directive);
         continue;
       }
       case 'd':
@@ -233,7 +235,7 @@ bool FormatCommonSpecs(std::string& out, const char* fmt, va_list args) {
       case 'x':
       case 'X':
         end = std::to_chars(number, std::end(number), va_arg(args, unsigned), 16).ptr;
-        if (spec.conversion == 'X') {
+        if (directive.conversion == 'X') {
           for (char* q = number; q != end; ++q) {
             if (*q >= 'a') *q = static_cast<char>(*q - 'a' + 'A');
           }
@@ -242,7 +244,7 @@ bool FormatCommonSpecs(std::string& out, const char* fmt, va_list args) {
       default: {
         double value = va_arg(args, double);
         if (std::isnan(value)) return false;  // snprintf's sign of a NaN
-        if (spec.conversion == 'g' && IsSmallWhole(value, spec.precision)) {
+        if (directive.conversion == 'g' && IsSmallWhole(value, directive.precision)) {
           // What %g prints of a whole number with no more digits than it keeps: the
           // digits alone, found without the shortest-digits search of a double.
           if (std::signbit(value) && value == 0) {
@@ -254,16 +256,17 @@ bool FormatCommonSpecs(std::string& out, const char* fmt, va_list args) {
           }
           break;
         }
-        std::chars_format format = spec.conversion == 'f'   ? std::chars_format::fixed
-                                   : spec.conversion == 'e' ? std::chars_format::scientific
-                                                            : std::chars_format::general;
-        std::to_chars_result result = std::to_chars(number, std::end(number), value, format,
-                                                    spec.precision < 0 ? 6 : spec.precision);
+        std::chars_format format = directive.conversion == 'f'   ? std::chars_format::fixed
+                                   : directive.conversion == 'e' ? std::chars_format::scientific
+                                                                 : std::chars_format::general;
+        std::to_chars_result result =
+            std::to_chars(number, std::end(number), value, format,
+                          directive.precision < 0 ? 6 : directive.precision);
         if (result.ec != std::errc()) return false;
         end = result.ptr;
       }
     }
-    AppendPadded(out, std::string_view(number, static_cast<std::size_t>(end - number)), spec);
+    AppendPadded(out, std::string_view(number, static_cast<std::size_t>(end - number)), directive);
   }
   return true;
 }
@@ -275,7 +278,7 @@ std::string Format(const char* fmt, ...) {
   std::string out;
   va_list fast;
   va_copy(fast, args);
-  bool done = FormatCommonSpecs(out, fmt, fast);
+  bool done = FormatCommonDirectives(out, fmt, fast);
   va_end(fast);
   if (!done) out = FormatWithSnprintf(fmt, args);
   va_end(args);
