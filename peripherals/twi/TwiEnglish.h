@@ -82,6 +82,121 @@ inline constexpr const char* kTwiIsrBody =
     "  }\r\n"
     "  //TWCR|=BIT(TWINT);//如果上面没有清0,这句千万不能少,要去掉注释\r\n";
 
+// The bus functions the TWI page offers, each with its comment.
+inline constexpr const char* kTwiInterruptStart =
+    "//仲裁成为主机,发送START信号\r\n"
+    "void twi_start(void)\r\n"
+    "{\r\n"
+    " TWCR|=BIT(TWINT)|BIT(TWEN)|BIT(TWSTA);\r\n"
+    "}\r\n";
+
+inline constexpr const char* kTwiInterruptToWrite =
+    "//发出从机地址与写命令,即SLA+W,进入MT模式\r\n"
+    "void twi_to_write(void)\r\n"
+    "{\r\n"
+    " TWDR=TWAR & 0xfe;\r\n"
+    " TWCR=(TWCR&~BIT(TWSTA))|BIT(TWINT)|BIT(TWEN);//须清TWSTA,否则会再次发出START\r\n"
+    "}\r\n";
+
+inline constexpr const char* kTwiInterruptToRead =
+    "//发出从机地址与读命令,即SLA+R,进入MR模式\r\n"
+    "void twi_to_read(void)\r\n"
+    "{\r\n"
+    " TWDR=TWAR | 0x01;\r\n"
+    " TWCR=(TWCR&~BIT(TWSTA))|BIT(TWINT)|BIT(TWEN);//须清TWSTA,否则会再次发出START\r\n"
+    "}\r\n";
+
+inline constexpr const char* kTwiInterruptSend =
+    "//向主\\从机发数据\r\n"
+    "void twi_send(uchar data)\r\n"
+    "{\r\n"
+    " TWDR=data;\r\n"
+    " TWCR|=BIT(TWINT)|BIT(TWEN);\r\n"
+    "}\r\n";
+
+inline constexpr const char* kTwiInterruptReceive =
+    "//接收主\\从机发来的数据\r\n"
+    "void twi_receive(void)\r\n"
+    "{\r\n"
+    " TWCR|=BIT(TWINT)|BIT(TWEN);\r\n"
+    " //在中断服务程序里读取TWDR的值即可\r\n"
+    "}\r\n";
+
+inline constexpr const char* kTwiPollingStart =
+    "//仲裁成为主机,发送START信号\r\n"
+    "//返回值:\t1表示成功,0表示失败\r\n"
+    "uchar twi_start(void)\r\n"
+    "{\r\n"
+    " TWCR|=BIT(TWINT)|BIT(TWEN)|BIT(TWSTA);\r\n"
+    " while(!(TWCR & BIT(TWINT)));\r\n"
+    " if(((TWSR & 0xf8)!=0x08) && ((TWSR & 0xf8)!=0x10))\r\n"
+    "  return 0;\r\n"
+    " return 1;\r\n"
+    "}\r\n";
+
+inline constexpr const char* kTwiPollingToWrite =
+    "//发出从机地址与写命令,即SLA+W,进入MT模式\r\n"
+    "//返回值:\t1表示成功,0表示失败\r\n"
+    "uchar twi_to_write(void)\r\n"
+    "{\r\n"
+    " TWDR=TWAR & 0xfe;\r\n"
+    " TWCR=(TWCR&~BIT(TWSTA))|BIT(TWINT)|BIT(TWEN);//须清TWSTA,否则会再次发出START\r\n"
+    " while(!(TWCR & BIT(TWINT)));\r\n"
+    " if((TWSR & 0xf8)!=0x18)\r\n"
+    "  return 0;\r\n"
+    " return 1;\r\n"
+    "}\r\n";
+
+inline constexpr const char* kTwiPollingToRead =
+    "//发出从机地址与读命令,即SLA+R,进入MR模式\r\n"
+    "//返回值:\t1表示成功,0表示失败\r\n"
+    "uchar twi_to_read(void)\r\n"
+    "{\r\n"
+    " TWDR=TWAR | 0x01;\r\n"
+    " TWCR=(TWCR&~BIT(TWSTA))|BIT(TWINT)|BIT(TWEN);//须清TWSTA,否则会再次发出START\r\n"
+    " while(!(TWCR & BIT(TWINT)));\r\n"
+    " if((TWSR & 0xf8)!=0x40)\r\n"
+    "  return 0;\r\n"
+    " return 1;\r\n"
+    "}\r\n";
+
+inline constexpr const char* kTwiPollingSend =
+    "//向主\\从机发数据\r\n"
+    "//返回值: 0表示失败,1表示接到ACK,2表示接NOT ACK\r\n"
+    "uchar twi_send(uchar data)\r\n"
+    "{\r\n"
+    " TWDR=data;\r\n"
+    " TWCR|=BIT(TWINT)|BIT(TWEN);\r\n"
+    " while(!(TWCR & BIT(TWINT)));\r\n"
+    " if((TWSR & 0xf8)==0x28/* || (TWSR & 0xf8)==0xb8*/)//注释掉的为从机\r\n"
+    "  return 1;\r\n"
+    " else if((TWSR & 0xf8)==0x30/* || (TWSR & 0xf8)==0xc0*/)//注释掉的为从机\r\n"
+    "  return 2;\r\n"
+    " return 0;\r\n"
+    "}\r\n";
+
+inline constexpr const char* kTwiPollingReceive =
+    "//接收主\\从机发来的数据\r\n"
+    "//返回值: 0表示失败,1表示接到ACK,2表示接NOT ACK\r\n"
+    "uchar twi_receive(uchar *data)\r\n"
+    "{\r\n"
+    " TWCR|=BIT(TWINT)|BIT(TWEN);\r\n"
+    " while(!(TWCR & BIT(TWINT)));\r\n"
+    " *data=TWDR;\r\n"
+    " if((TWSR & 0xf8)==0x50/* || (TWSR & 0xf8)==0x80*/)//注释掉的为从机\r\n"
+    "  return 1;\r\n"
+    " else if((TWSR & 0xf8)==0x58/* || (TWSR & 0xf8)==0x88*/)//注释掉的为从机\r\n"
+    "  return 2;\r\n"
+    " return 0;\r\n"
+    "}\r\n";
+
+inline constexpr const char* kTwiStop =
+    "//停止通信,发送STOP信号\r\n"
+    "void twi_stop(void)\r\n"
+    "{\r\n"
+    " TWCR|=BIT(TWINT)|BIT(TWEN)|BIT(TWSTO);\r\n"
+    "}\r\n";
+
 inline constexpr TextPair kTwiEnglish[] = {
     {kTwiIsrBody,
      " switch(TWSR & 0xf8)\r\n"
@@ -160,32 +275,19 @@ inline constexpr TextPair kTwiEnglish[] = {
      "  }\r\n"
      "  //TWCR|=BIT(TWINT);//never leave this out where the cases above do not clear TWINT: remove "
      "the comment marks\r\n"},
-    {"//停止通信,发送STOP信号\r\n"
-     "void twi_stop(void)\r\n"
-     "{\r\n"
-     " TWCR|=BIT(TWINT)|BIT(TWEN)|BIT(TWSTO);\r\n"
-     "}\r\n",
+    {kTwiStop,
      "//Ends the transfer: sends STOP\r\n"
      "void twi_stop(void)\r\n"
      "{\r\n"
      " TWCR|=BIT(TWINT)|BIT(TWEN)|BIT(TWSTO);\r\n"
      "}\r\n"},
-    {"//仲裁成为主机,发送START信号\r\n"
-     "void twi_start(void)\r\n"
-     "{\r\n"
-     " TWCR|=BIT(TWINT)|BIT(TWEN)|BIT(TWSTA);\r\n"
-     "}\r\n",
+    {kTwiInterruptStart,
      "//Becomes the master: sends START\r\n"
      "void twi_start(void)\r\n"
      "{\r\n"
      " TWCR|=BIT(TWINT)|BIT(TWEN)|BIT(TWSTA);\r\n"
      "}\r\n"},
-    {"//发出从机地址与写命令,即SLA+W,进入MT模式\r\n"
-     "void twi_to_write(void)\r\n"
-     "{\r\n"
-     " TWDR=TWAR & 0xfe;\r\n"
-     " TWCR=(TWCR&~BIT(TWSTA))|BIT(TWINT)|BIT(TWEN);//须清TWSTA,否则会再次发出START\r\n"
-     "}\r\n",
+    {kTwiInterruptToWrite,
      "//Sends the slave address with write (SLA+W): master transmitter mode\r\n"
      "void twi_to_write(void)\r\n"
      "{\r\n"
@@ -193,12 +295,7 @@ inline constexpr TextPair kTwiEnglish[] = {
      " TWCR=(TWCR&~BIT(TWSTA))|BIT(TWINT)|BIT(TWEN);//TWSTA must be cleared, or another START is "
      "sent\r\n"
      "}\r\n"},
-    {"//发出从机地址与读命令,即SLA+R,进入MR模式\r\n"
-     "void twi_to_read(void)\r\n"
-     "{\r\n"
-     " TWDR=TWAR | 0x01;\r\n"
-     " TWCR=(TWCR&~BIT(TWSTA))|BIT(TWINT)|BIT(TWEN);//须清TWSTA,否则会再次发出START\r\n"
-     "}\r\n",
+    {kTwiInterruptToRead,
      "//Sends the slave address with read (SLA+R): master receiver mode\r\n"
      "void twi_to_read(void)\r\n"
      "{\r\n"
@@ -206,40 +303,21 @@ inline constexpr TextPair kTwiEnglish[] = {
      " TWCR=(TWCR&~BIT(TWSTA))|BIT(TWINT)|BIT(TWEN);//TWSTA must be cleared, or another START is "
      "sent\r\n"
      "}\r\n"},
-    {"//向主\\从机发数据\r\n"
-     "void twi_send(uchar data)\r\n"
-     "{\r\n"
-     " TWDR=data;\r\n"
-     " TWCR|=BIT(TWINT)|BIT(TWEN);\r\n"
-     "}\r\n",
+    {kTwiInterruptSend,
      "//Sends data to the master or slave\r\n"
      "void twi_send(uchar data)\r\n"
      "{\r\n"
      " TWDR=data;\r\n"
      " TWCR|=BIT(TWINT)|BIT(TWEN);\r\n"
      "}\r\n"},
-    {"//接收主\\从机发来的数据\r\n"
-     "void twi_receive(void)\r\n"
-     "{\r\n"
-     " TWCR|=BIT(TWINT)|BIT(TWEN);\r\n"
-     " //在中断服务程序里读取TWDR的值即可\r\n"
-     "}\r\n",
+    {kTwiInterruptReceive,
      "//Receives data from the master or slave\r\n"
      "void twi_receive(void)\r\n"
      "{\r\n"
      " TWCR|=BIT(TWINT)|BIT(TWEN);\r\n"
      " //read TWDR in the interrupt service routine\r\n"
      "}\r\n"},
-    {"//仲裁成为主机,发送START信号\r\n"
-     "//返回值:\t1表示成功,0表示失败\r\n"
-     "uchar twi_start(void)\r\n"
-     "{\r\n"
-     " TWCR|=BIT(TWINT)|BIT(TWEN)|BIT(TWSTA);\r\n"
-     " while(!(TWCR & BIT(TWINT)));\r\n"
-     " if(((TWSR & 0xf8)!=0x08) && ((TWSR & 0xf8)!=0x10))\r\n"
-     "  return 0;\r\n"
-     " return 1;\r\n"
-     "}\r\n",
+    {kTwiPollingStart,
      "//Becomes the master: sends START\r\n"
      "//Returns:\t1 on success, 0 on failure\r\n"
      "uchar twi_start(void)\r\n"
@@ -250,17 +328,7 @@ inline constexpr TextPair kTwiEnglish[] = {
      "  return 0;\r\n"
      " return 1;\r\n"
      "}\r\n"},
-    {"//发出从机地址与写命令,即SLA+W,进入MT模式\r\n"
-     "//返回值:\t1表示成功,0表示失败\r\n"
-     "uchar twi_to_write(void)\r\n"
-     "{\r\n"
-     " TWDR=TWAR & 0xfe;\r\n"
-     " TWCR=(TWCR&~BIT(TWSTA))|BIT(TWINT)|BIT(TWEN);//须清TWSTA,否则会再次发出START\r\n"
-     " while(!(TWCR & BIT(TWINT)));\r\n"
-     " if((TWSR & 0xf8)!=0x18)\r\n"
-     "  return 0;\r\n"
-     " return 1;\r\n"
-     "}\r\n",
+    {kTwiPollingToWrite,
      "//Sends the slave address with write (SLA+W): master transmitter mode\r\n"
      "//Returns:\t1 on success, 0 on failure\r\n"
      "uchar twi_to_write(void)\r\n"
@@ -273,17 +341,7 @@ inline constexpr TextPair kTwiEnglish[] = {
      "  return 0;\r\n"
      " return 1;\r\n"
      "}\r\n"},
-    {"//发出从机地址与读命令,即SLA+R,进入MR模式\r\n"
-     "//返回值:\t1表示成功,0表示失败\r\n"
-     "uchar twi_to_read(void)\r\n"
-     "{\r\n"
-     " TWDR=TWAR | 0x01;\r\n"
-     " TWCR=(TWCR&~BIT(TWSTA))|BIT(TWINT)|BIT(TWEN);//须清TWSTA,否则会再次发出START\r\n"
-     " while(!(TWCR & BIT(TWINT)));\r\n"
-     " if((TWSR & 0xf8)!=0x40)\r\n"
-     "  return 0;\r\n"
-     " return 1;\r\n"
-     "}\r\n",
+    {kTwiPollingToRead,
      "//Sends the slave address with read (SLA+R): master receiver mode\r\n"
      "//Returns:\t1 on success, 0 on failure\r\n"
      "uchar twi_to_read(void)\r\n"
@@ -296,19 +354,7 @@ inline constexpr TextPair kTwiEnglish[] = {
      "  return 0;\r\n"
      " return 1;\r\n"
      "}\r\n"},
-    {"//向主\\从机发数据\r\n"
-     "//返回值: 0表示失败,1表示接到ACK,2表示接NOT ACK\r\n"
-     "uchar twi_send(uchar data)\r\n"
-     "{\r\n"
-     " TWDR=data;\r\n"
-     " TWCR|=BIT(TWINT)|BIT(TWEN);\r\n"
-     " while(!(TWCR & BIT(TWINT)));\r\n"
-     " if((TWSR & 0xf8)==0x28/* || (TWSR & 0xf8)==0xb8*/)//注释掉的为从机\r\n"
-     "  return 1;\r\n"
-     " else if((TWSR & 0xf8)==0x30/* || (TWSR & 0xf8)==0xc0*/)//注释掉的为从机\r\n"
-     "  return 2;\r\n"
-     " return 0;\r\n"
-     "}\r\n",
+    {kTwiPollingSend,
      "//Sends data to the master or slave\r\n"
      "//Returns: 0 on failure, 1 for ACK, 2 for NOT ACK\r\n"
      "uchar twi_send(uchar data)\r\n"
@@ -324,19 +370,7 @@ inline constexpr TextPair kTwiEnglish[] = {
      "  return 2;\r\n"
      " return 0;\r\n"
      "}\r\n"},
-    {"//接收主\\从机发来的数据\r\n"
-     "//返回值: 0表示失败,1表示接到ACK,2表示接NOT ACK\r\n"
-     "uchar twi_receive(uchar *data)\r\n"
-     "{\r\n"
-     " TWCR|=BIT(TWINT)|BIT(TWEN);\r\n"
-     " while(!(TWCR & BIT(TWINT)));\r\n"
-     " *data=TWDR;\r\n"
-     " if((TWSR & 0xf8)==0x50/* || (TWSR & 0xf8)==0x80*/)//注释掉的为从机\r\n"
-     "  return 1;\r\n"
-     " else if((TWSR & 0xf8)==0x58/* || (TWSR & 0xf8)==0x88*/)//注释掉的为从机\r\n"
-     "  return 2;\r\n"
-     " return 0;\r\n"
-     "}\r\n",
+    {kTwiPollingReceive,
      "//Receives data from the master or slave\r\n"
      "//Returns: 0 on failure, 1 for ACK, 2 for NOT ACK\r\n"
      "uchar twi_receive(uchar *data)\r\n"
