@@ -93,11 +93,19 @@ void MainDialog::BuildAllPages() {
   for (const PageRow& row : kPageTable) page(row.id);
 }
 
+void MainDialog::SetPageLabelsRead(bool read) {
+  pageLabelsRead_ = read;
+  for (Page* p : pages_) {
+    if (p != nullptr) p->SetLabelsRead(read);
+  }
+}
+
 Page& MainDialog::BuildPage(PageId id) {
   const PageRow& row = RowOf(id);
   std::size_t at = static_cast<std::size_t>(id);
   owned_[at] = row.page.make(prompter());
   Page& built = *owned_[at];
+  built.SetLabelsRead(pageLabelsRead_);
   pages_[at] = &built;
   if (pagesCreated_) {
     built.Create();

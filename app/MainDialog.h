@@ -66,6 +66,10 @@ class MainDialog : public Dialog, public PageTabOwner {
   // The file dialog behind the save/load list; none: the list only resets.
   void SetFileDialogHost(FileDialogHost* host) { fileDialogHost_ = host; }
 
+  // Whether anything reads the pages' labels (Dialog::SetLabelsRead): every page's,
+  // those built later too. The command that only writes the source reads none.
+  void SetPageLabelsRead(bool read);
+
   void SetLoading(bool loading) { loading_ = loading; }
   bool IsLoading() const { return loading_; }
 
@@ -134,6 +138,7 @@ class MainDialog : public Dialog, public PageTabOwner {
   std::unique_ptr<PathDialogModel> saveDialog_;
   std::unique_ptr<PathDialogModel> loadDialog_;
   SourceOptions sourceOptions_;
+  bool pageLabelsRead_ = true;
   bool loading_ = false;
   bool running_ = true;
   bool visible_ = true;

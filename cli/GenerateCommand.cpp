@@ -75,6 +75,8 @@ int GenerateCommand::Run(std::ostream& out, std::ostream& err) {
   StreamPrompter prompter(err);
   CommandWindow window(prompter);
   MainDialog& dialog = *window;
+  // Only the source is read; the page actions' undo steps compare every control, though.
+  if (config_.actions.empty()) dialog.SetPageLabelsRead(false);
   if (int status = Prepare(dialog, err)) return status;
   dialog.SetSourceOptions({config_.IsrDialect(), output_.keepUserCode});
   dialog.GenerateSource();

@@ -126,7 +126,13 @@ Dialog::Handlers& Dialog::Slot(int id) {
   return handlers_[IndexOf(id)];
 }
 
-void Dialog::SetItems(int id, std::vector<std::string> items) {
+void Dialog::SetItems(int id, const std::vector<std::string>& items) {
+  Control& c = Mutable(id);
+  if (c.items != items) c.items = items;
+  c.selection = -1;
+}
+
+void Dialog::SetItems(int id, std::vector<std::string>&& items) {
   Control& c = Mutable(id);
   c.items = std::move(items);
   c.selection = -1;
@@ -175,9 +181,15 @@ void SelectItemOfText(Control& c) {
 
 }  // namespace
 
-void Dialog::SetText(int id, std::string text) {
+void Dialog::SetText(int id, const std::string& text) {
+  const Control& c = Get(id);
+  if (c.text == text || (c.kind == ControlKind::Label && !labelsRead_)) return;
+  SetText(id, std::string(text));
+}
+
+void Dialog::SetText(int id, std::string&& text) {
   Control& c = Mutable(id);
-  if (c.text == text) return;
+  if (c.text == text || (c.kind == ControlKind::Label && !labelsRead_)) return;
   c.text = std::move(text);
   if (c.kind == ControlKind::ListBox && c.editable) SelectItemOfText(c);
   if (c.kind != ControlKind::Edit) return;
@@ -311,15 +323,6 @@ void Dialog::UserSlide(int id, int position) {
 
 Dialog::Action::Action(Dialog& dialog) : dialog_(dialog) {
   if (dialog_.actionDepth_++ == 0) dialog_.reportedText_.clear();
-}
-
-// An edit's change handler also runs inside other handlers, when they write the edit;
-// only the outermost handler is the user's action.
-Dialog::Handler Dialog::AsAction(Handler handler) {
-  return [this, handler = std::move(handler)] {
-    Action action(*this);
-    handler();
-  };
 }
 
 bool Dialog::ReadEditNumber(int id, double& value) {

@@ -70,7 +70,10 @@ class Dialog {
   void OnSlide(int id, Handler handler) { Slot(id).slide = std::move(handler); }
 
   // Program side. None of these fires a handler, except an edit's text change.
-  void SetItems(int id, std::vector<std::string> items);  // also clears the selection
+  // Both also clear the selection. A list given the items it holds keeps them without
+  // a copy: pages refill their lists from tables built once.
+  void SetItems(int id, const std::vector<std::string>& items);
+  void SetItems(int id, std::vector<std::string>&& items);
   void AddItem(int id, std::string item);
   void Select(int id, int index);  // an index out of range clears the selection
   int Selection(int id) const { return Get(id).selection; }
@@ -80,8 +83,22 @@ class Dialog {
   int SelectString(int id, std::string_view prefix);
   void SetCheck(int id, bool checked);
   bool IsChecked(int id) const { return Get(id).checked; }
-  void SetText(int id, std::string text);
+  // A text the control already holds changes nothing (and is not copied).
+  void SetText(int id, const std::string& text);
+  void SetText(int id, std::string&& text);
   const std::string& Text(int id) const { return Get(id).text; }
+  // Whether anything reads the labels: the window draws them, the command line shows
+  // them. A command that only writes the source reads none, and no page reads a label
+  // nor does a label fire a handler, so there the pages may leave their labels as they
+  // are and skip building the texts (ShowLabel); every other control, the records and
+  // the source stay exactly as they would be.
+  void SetLabelsRead(bool read) { labelsRead_ = read; }
+  bool LabelsRead() const { return labelsRead_; }
+  // Writes a label the text make() builds, only when labels are read.
+  template <class Make>
+  void ShowLabel(int id, Make make) {
+    if (labelsRead_) SetText(id, make());
+  }
   // Shows a number in an edit. A text that already reads as that number stays as the
   // user typed it ("0.000015", "12."), so showing the page state never rewrites the
   // typing under the user's fingers; any other text becomes FormatEditNumber's.
@@ -123,8 +140,18 @@ class Dialog {
    private:
     Dialog& dialog_;
   };
-  // A control handler that runs as one user action.
-  Handler AsAction(Handler handler);
+  // A control handler that runs as one user action (an edit's change handler also runs
+  // inside other handlers, when they write the edit; only the outermost is the user's
+  // action). The wrapper holds the handler itself,
+  // not a Handler: a page's handler (a lambda of this) and the wrapper then fit in a
+  // Handler without a heap block, and copying it before each call costs none either.
+  template <class F>
+  Handler AsAction(F handler) {
+    return [this, handler = std::move(handler)] {
+      Action action(*this);
+      handler();
+    };
+  }
   // Reads an edit that holds a finite number. Other text is reported through the
   // Prompter, value keeps what it held and false is returned; the same text of one edit
   // is reported only once in an action, however often its handlers read it.
@@ -218,7 +245,8 @@ class Dialog {
   int canonicalDepth_ = 0;
   int actionDepth_ = 0;
   std::unordered_map<int, std::string> reportedText_;  // by edit id, in this action
-  int typingId_ = 0;                                   // the edit UserType is writing, 0 for none
+  bool labelsRead_ = true;
+  int typingId_ = 0;  // the edit UserType is writing, 0 for none
 };
 
 }  // namespace megainit

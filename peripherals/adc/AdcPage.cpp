@@ -5,6 +5,7 @@
 
 #include "core/CoreEnglish.h"
 #include "core/Format.h"
+#include "core/LanguageTables.h"
 #include "peripherals/adc/AdcClock.h"
 #include "peripherals/adc/AdcCode.h"
 #include "peripherals/adc/AdcEnglish.h"
@@ -58,17 +59,30 @@ constexpr const char* kLeftLayout =
     "ADCH:  ADC9 ADC8  ADC7 ADC6 ADC5 ADC4 ADC3 ADC2\r\nADCL:  ADC1 ADC0   --   --   --   --   --  "
     " --  ";
 
-std::vector<std::string> ChannelItems(const Device& device) {
+std::vector<std::string> ChannelItemsOf(bool differential) {
   std::vector<std::string> items = SingleChannelItems();
-  if (!device.HasDifferentialAdc()) {
+  if (!differential) {
     items.insert(items.end(), 6, Tr("保留"));
   } else {
-    const std::vector<std::string> differential = DifferentialItems();
-    items.insert(items.end(), differential.begin(), differential.end());
+    const std::vector<std::string> pairs = DifferentialItems();
+    items.insert(items.end(), pairs.begin(), pairs.end());
   }
   const std::vector<std::string> fixed = FixedInputItems();
   items.insert(items.end(), fixed.begin(), fixed.end());
   return items;
+}
+
+// The channel lists of a chip without and with the differential inputs.
+std::vector<std::string> SingleEndedChannelItems() {
+  return ChannelItemsOf(false);
+}
+std::vector<std::string> DifferentialChannelItems() {
+  return ChannelItemsOf(true);
+}
+
+const std::vector<std::string>& ChannelItems(const Device& device) {
+  return device.HasDifferentialAdc() ? BuiltInEachLanguage<DifferentialChannelItems>()
+                                     : BuiltInEachLanguage<SingleEndedChannelItems>();
 }
 
 std::string ReferenceStatement(int index) {
@@ -235,7 +249,7 @@ void AdcPage::ShowTriggerStatement() {
 // item stands for.
 void AdcPage::ShowPrescaler() {
   SetText(kPrescalerBox, PrescalerStatement(Selection(kPrescalerList)));
-  SetText(kClockLabel, AdcClockMessage(crystalHz_, prescaler_));
+  ShowLabel(kClockLabel, [this] { return AdcClockMessage(crystalHz_, prescaler_); });
 }
 
 void AdcPage::ShowAdjustment() {

@@ -94,8 +94,9 @@ void SpiPage::OnPrescalerChanged() {
   state_.prescaler = Selection(kPrescalerList);
   const char* statement = ItemStatement(kPrescalerStatements, state_.prescaler);
   SetText(kPrescalerBox, statement != nullptr ? statement : "");
-  SetText(kClockLine,
-          SpiClockText(SpiClockHz(crystalHz_, state_.doubleSpeed != 0, state_.prescaler)));
+  ShowLabel(kClockLine, [this] {
+    return SpiClockText(SpiClockHz(crystalHz_, state_.doubleSpeed != 0, state_.prescaler));
+  });
 }
 
 void SpiPage::OnModeChanged() {

@@ -2,6 +2,7 @@
 
 #include "core/CrystalHz.h"
 #include "core/Format.h"
+#include "core/LanguageTables.h"
 #include "peripherals/timer0/Timer0Code.h"
 #include "peripherals/timer0/Timer0English.h"
 #include "peripherals/timer0/Timer0Figures.h"
@@ -54,7 +55,8 @@ Timer8Layout Timer0Layout() {
 
 }  // namespace
 
-Timer0Page::Timer0Page(Prompter& prompter) : RecordPage(prompter, Timer0Layout()) {}
+Timer0Page::Timer0Page(Prompter& prompter)
+    : RecordPage(prompter, BuiltInEachLanguage<Timer0Layout>()) {}
 
 // The T0 pin's frequency is unknown here: no figure can be computed.
 void Timer0Page::ShowPinClock(std::string& info) {

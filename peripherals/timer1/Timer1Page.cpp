@@ -8,6 +8,7 @@
 #include "core/CoreEnglish.h"
 #include "core/CrystalHz.h"
 #include "core/Format.h"
+#include "core/LanguageTables.h"
 #include "peripherals/timer1/ModeDescription.h"
 #include "peripherals/timer1/Timer1Code.h"
 #include "peripherals/timer1/Timer1English.h"
@@ -98,13 +99,36 @@ std::vector<std::string> OutputItems(OutputGroup group, char channel) {
   return {};
 }
 
+// Each list built once, on its first use: a page uses a few of the ten.
+template <OutputGroup group, char channel>
+std::vector<std::string> OutputItemsOf() {
+  return OutputItems(group, channel);
+}
+
+template <char channel>
+const std::vector<std::string>& OutputList(OutputGroup group) {
+  switch (group) {
+    case OutputGroup::kNonPwm:
+      return BuiltInEachLanguage<OutputItemsOf<OutputGroup::kNonPwm, channel>>();
+    case OutputGroup::kFastFixedTop:
+      return BuiltInEachLanguage<OutputItemsOf<OutputGroup::kFastFixedTop, channel>>();
+    case OutputGroup::kFastVariableTop:
+      return BuiltInEachLanguage<OutputItemsOf<OutputGroup::kFastVariableTop, channel>>();
+    case OutputGroup::kPhaseCorrect:
+      return BuiltInEachLanguage<OutputItemsOf<OutputGroup::kPhaseCorrect, channel>>();
+    case OutputGroup::kPfcOcr1a:
+      break;
+  }
+  return BuiltInEachLanguage<OutputItemsOf<OutputGroup::kPfcOcr1a, channel>>();
+}
+
 }  // namespace
 
 Timer1Page::Timer1Page(Prompter& prompter) : RecordPage(prompter) {
-  AddList(kModeList, ModeItems());
+  AddList(kModeList, BuiltInEachLanguage<ModeItems>());
   AddList(kOutputAList);
   AddList(kOutputBList);
-  AddList(kClockList, ClockItems());
+  AddList(kClockList, BuiltInEachLanguage<ClockItems>());
   AddLabel(kInfoBox);
   AddEdit(kTimeEdit);
   AddList(kUnitList, kUnitItems);
@@ -210,7 +234,7 @@ void Timer1Page::OnClockSourceChanged() {
   std::string info;
   if (HasPrescaledClock()) {
     divider_ = kTimer1Dividers[static_cast<std::size_t>(clockSource_)];
-    info = timer1::DescribeMode(clock(), mode_);
+    if (LabelsRead()) info = timer1::DescribeMode(clock(), mode_);
   } else if (HasPinClock()) {
     info = Tr("\r由T1引脚输入的频率决定");
   } else {
@@ -241,8 +265,8 @@ void Timer1Page::OnModeChanged() {
 }
 
 void Timer1Page::FillOutputLists(OutputGroup group) {
-  SetItems(kOutputAList, OutputItems(group, 'A'));
-  SetItems(kOutputBList, OutputItems(group, 'B'));
+  SetItems(kOutputAList, OutputList<'A'>(group));
+  SetItems(kOutputBList, OutputList<'B'>(group));
   bool strobes = group == OutputGroup::kNonPwm;
   if (!strobes) {
     // The force-compare bits must be 0 in the PWM modes. Take what the user ticked or
@@ -259,7 +283,7 @@ void Timer1Page::FillOutputLists(OutputGroup group) {
   Select(kOutputAList, outputA_);
   Select(kOutputBList, outputB_);
   if (HasPrescaledClock()) {
-    SetText(kInfoBox, timer1::DescribeMode(clock(), mode_));
+    ShowLabel(kInfoBox, [this] { return timer1::DescribeMode(clock(), mode_); });
   } else if (!HasPinClock()) {
     SetText(kResultLine, Tr(kStoppedText));
   }
@@ -304,7 +328,7 @@ void Timer1Page::Recalculate() {
   timer1::NearestCount found = clock().FindNearestCount(mode_, storedUnit_, timeValue_);
   if (found.count >= 0) pwmPeriod_ = found.periodUs;
   ApplyCount(found.count);
-  SetText(kResultLine, ResultLine(found));
+  ShowLabel(kResultLine, [&] { return ResultLine(found); });
   UpdateDutyTexts();
 }
 
@@ -373,8 +397,6 @@ void Timer1Page::UpdateDutyTexts() {
   int maxA = Get(kSliderA).maximum;
   int posB = Pos(kSliderB);
   int maxB = Get(kSliderB).maximum;
-  std::string a;
-  std::string b;
   bool ctc = timer1::IsCtc(mode_);
   bool pwm = timer1::IsMode(mode_) && !ctc && mode_ != timer1::kNormalMode &&
              mode_ != timer1::kReservedMode;
@@ -382,18 +404,19 @@ void Timer1Page::UpdateDutyTexts() {
     SetRegister(kTcnt1, 0);
     if (!timer1::HasTopInOcr1a(mode_)) SetRegister(kOcr1a, posA);
     SetRegister(kOcr1b, posB);
+  }
+  ShowLabel(kDutyBox, [&] {
+    if (!pwm && !ctc) return std::string(Tr(kNotPwmText));
+    std::string a;
     if (timer1::HasTopInOcr1a(mode_)) {
       a = Tr(kTopUsedText);
     } else {
       a = ctc ? timer1::PhaseShiftText('A', posA, maxA)
               : timer1::DutyText('A', mode_, outputA_, posA, maxA, pwmPeriod_);
     }
-    b = ctc ? timer1::PhaseShiftText('B', posB, maxB)
-            : timer1::DutyText('B', mode_, outputB_, posB, maxB, pwmPeriod_);
-  } else {
-    b = Tr(kNotPwmText);
-  }
-  SetText(kDutyBox, a + b);
+    return a + (ctc ? timer1::PhaseShiftText('B', posB, maxB)
+                    : timer1::DutyText('B', mode_, outputB_, posB, maxB, pwmPeriod_));
+  });
 }
 
 // A number still being typed ("12.", "2.5e") is left alone until a digit follows. A time of 0

@@ -4,6 +4,7 @@
 
 #include "core/CrystalHz.h"
 #include "core/Format.h"
+#include "core/LanguageTables.h"
 #include "peripherals/timer2/Timer2Code.h"
 #include "peripherals/timer2/Timer2English.h"
 #include "peripherals/timer2/Timer2Figures.h"
@@ -47,7 +48,8 @@ double ToscFromHz(double hz, int unit) {
 
 }  // namespace
 
-Timer2Page::Timer2Page(Prompter& prompter) : RecordPage(prompter, Timer2Layout()) {
+Timer2Page::Timer2Page(Prompter& prompter)
+    : RecordPage(prompter, BuiltInEachLanguage<Timer2Layout>()) {
   AddCheck(kAsyncCheck, Tr("AS2(使用异步时钟)"));
   AddEdit(kToscEdit).enabled = false;
   AddList(kToscUnitList, {"Hz", "KHz", "MHz"}).enabled = false;

@@ -24,29 +24,29 @@ bool IsFirstFiveSources(int source) {
 
 }  // namespace
 
-Timer8Page::Timer8Page(Prompter& prompter, Timer8Layout layout)
-    : Page(prompter), layout_(std::move(layout)) {
+Timer8Page::Timer8Page(Prompter& prompter, const Timer8Layout& layout)
+    : Page(prompter), layout_(&layout) {
   auto listWithStatement = [this](int list, const Timer8Layout::ListStatement& statement,
                                   std::vector<std::string> items) {
     AddList(list, std::move(items));
     if (statement.id != 0) AddEdit(statement.id, /*readOnly=*/true);
   };
-  listWithStatement(kModeList, layout_.modeStatement,
+  listWithStatement(kModeList, layout_->modeStatement,
                     {Tr("普通"), Tr("相位修正的PWM"), Tr("比较匹配(CTC)"), Tr("快速PWM")});
-  listWithStatement(kOutputList, layout_.outputStatement, {});
-  listWithStatement(kClockList, layout_.clockStatement, layout_.clockItems);
+  listWithStatement(kOutputList, layout_->outputStatement, {});
+  listWithStatement(kClockList, layout_->clockStatement, layout_->clockItems);
   AddLabel(kInfoBox);
   AddLabel(kPwmBox);
   AddEdit(kTimeEdit);
   AddList(kUnitList, kUnitItems);
   AddLabel(kResultLine);
-  AddEdit(layout_.tcntEdit, /*readOnly=*/true);
-  AddEdit(layout_.ocrEdit, /*readOnly=*/true);
+  AddEdit(layout_->tcntEdit, /*readOnly=*/true);
+  AddEdit(layout_->ocrEdit, /*readOnly=*/true);
   AddSlider(kDutySlider, 0, 255);
   AddLabel(kDutyLine);
   for (auto [id, box] :
-       {std::pair{kForceCheck, &layout_.force}, std::pair{kOverflowCheck, &layout_.overflow},
-        std::pair{kCompareCheck, &layout_.compare}}) {
+       {std::pair{kForceCheck, &layout_->force}, std::pair{kOverflowCheck, &layout_->overflow},
+        std::pair{kCompareCheck, &layout_->compare}}) {
     AddCheck(id, box->caption);
     AddEdit(box->statementId, /*readOnly=*/true);
   }
@@ -84,8 +84,8 @@ void Timer8Page::Create() {
 }
 
 int Timer8Page::Divider(int source) const {
-  return source >= 0 && source < static_cast<int>(layout_.dividers.size())
-             ? layout_.dividers[static_cast<std::size_t>(source)]
+  return source >= 0 && source < static_cast<int>(layout_->dividers.size())
+             ? layout_->dividers[static_cast<std::size_t>(source)]
              : 0;
 }
 
@@ -101,8 +101,8 @@ void Timer8Page::WriteControls() {
   SetCheck(kCompareCheck, compareInt_ != 0);
   SetCheck(kForceCheck, forceCompare_ != 0);
   ShowNumber(kTimeEdit, timeValue_);
-  ShowRegister(layout_.tcntEdit, tcnt_);
-  ShowRegister(layout_.ocrEdit, ocr_);
+  ShowRegister(layout_->tcntEdit, tcnt_);
+  ShowRegister(layout_->ocrEdit, ocr_);
 }
 
 void Timer8Page::ShowState() {
@@ -137,19 +137,18 @@ void Timer8Page::ShowBitStatement(const Timer8Layout::BitBox& box, int value) {
 
 void Timer8Page::OnModeChanged() {
   mode_ = Selection(kModeList);
-  SetItems(kOutputList, {});
   // Every mode change resets the output action (below); nothing before that may compute
   // with the action of the mode before (a square wave's OCR, say).
   outputAction_ = 0;
   switch (mode_) {
     case kModeNormal:
     case kModeCtc:
-      SetItems(kOutputList, layout_.normalOutputItems);
-      ShowListStatement(layout_.modeStatement, mode_);
+      SetItems(kOutputList, layout_->normalOutputItems);
+      ShowListStatement(layout_->modeStatement, mode_);
       if (mode_ == kModeNormal) {
         ApplyNormalModeCompare();
       } else {
-        SetText(layout_.tcntEdit, " 0x00");
+        SetText(layout_->tcntEdit, " 0x00");
         tcnt_ = 0;
       }
       EnableForceCompare(true);
@@ -160,10 +159,10 @@ void Timer8Page::OnModeChanged() {
       break;
     case kModePhaseCorrect:
     case kModeFastPwm:
-      SetItems(kOutputList, mode_ == kModePhaseCorrect ? layout_.phaseCorrectOutputItems
-                                                       : layout_.fastOutputItems);
-      ShowListStatement(layout_.modeStatement, mode_);
-      SetText(layout_.tcntEdit, " 0x00");
+      SetItems(kOutputList, mode_ == kModePhaseCorrect ? layout_->phaseCorrectOutputItems
+                                                       : layout_->fastOutputItems);
+      ShowListStatement(layout_->modeStatement, mode_);
+      SetText(layout_->tcntEdit, " 0x00");
       tcnt_ = 0;
       Enable(kTimeEdit, false);
       Enable(kUnitList, false);
@@ -178,6 +177,7 @@ void Timer8Page::OnModeChanged() {
       }
       break;
     default:
+      SetItems(kOutputList, {});
       break;
   }
   Select(kOutputList, 0);
@@ -190,7 +190,7 @@ void Timer8Page::OnModeChanged() {
 
 void Timer8Page::OnOutputChanged() {
   outputAction_ = Selection(kOutputList);
-  ShowListStatement(layout_.outputStatement, outputAction_);
+  ShowListStatement(layout_->outputStatement, outputAction_);
   if (IsPwmMode(mode_) && IsFirstFiveSources(clockSource_) &&
       (outputAction_ == 2 || outputAction_ == 3)) {
     UpdateDutyText();
@@ -201,15 +201,15 @@ void Timer8Page::OnOutputChanged() {
 void Timer8Page::OnClockSourceChanged() {
   // A list without a selection counts as clock source 0.
   clockSource_ = Selection(kClockList) < 0 ? 0 : Selection(kClockList);
-  ShowListStatement(layout_.clockStatement, clockSource_);
+  ShowListStatement(layout_->clockStatement, clockSource_);
   std::string info;
   int divider = Divider(clockSource_);
   if (clockSource_ == 0) {
     info = kNoClockText;
     tcnt_ = 0;
-    ShowRegister(layout_.tcntEdit, tcnt_);
+    ShowRegister(layout_->tcntEdit, tcnt_);
     // OCR keeps its value, and the edit shows the value the code writes.
-    ShowRegister(layout_.ocrEdit, ocr_);
+    ShowRegister(layout_->ocrEdit, ocr_);
     SetText(kPwmBox, Timer8Tr(kPwmOffBoxText));
     // Nor does the duty line keep the period of the clock before.
     UpdateDutyText();
@@ -241,22 +241,22 @@ std::string Timer8Page::DividedClockInfo(int divider) {
   std::string text;
   if (IsPwmMode(mode_)) {
     pwmFrequency_ = PwmFrequency(x, divider, mode_);
-    text = PwmFrequencyText(pwmFrequency_);
+    if (LabelsRead()) text = PwmFrequencyText(pwmFrequency_);
   } else {
     text = Timer8Tr(kPwmUnusedBoxText);
   }
   SetText(kPwmBox, text);
-  if (mode_ == kModeNormal && outputAction_ == 1) {
-    text = SquareWaveInfo(x, divider);
-  } else if (mode_ == kModeNormal) {
-    text = ClockFiguresText(x, divider);
-  } else if (mode_ == kModeCtc) {
-    std::optional<CtcRange> range = CtcRangeOf(x, divider);
-    text = range ? CtcRangeText(*range) : Timer8Tr(kCtcRangeUnknownText);
-  } else if (IsPwmMode(mode_)) {
+  // The information box's text; the PWM modes first set the slider and the duty line.
+  if (IsPwmMode(mode_)) {
     Enable(kDutySlider, true);
     UpdateDutyText();
-    text = ClockFiguresText(x, divider);
+  }
+  if (!LabelsRead()) return std::string();
+  if (mode_ == kModeNormal && outputAction_ == 1) return SquareWaveInfo(x, divider);
+  if (mode_ == kModeNormal || IsPwmMode(mode_)) return ClockFiguresText(x, divider);
+  if (mode_ == kModeCtc) {
+    std::optional<CtcRange> range = CtcRangeOf(x, divider);
+    return range ? CtcRangeText(*range) : Timer8Tr(kCtcRangeUnknownText);
   }
   return text;
 }
@@ -288,10 +288,10 @@ void Timer8Page::Recalculate() {
       // Either way the timer runs n + 1 counts.
       if (mode_ == kModeCtc) {
         ocr_ = search.n;
-        ShowRegister(layout_.ocrEdit, ocr_);
+        ShowRegister(layout_->ocrEdit, ocr_);
       } else if (mode_ == kModeNormal) {
         tcnt_ = 255 - search.n;
-        ShowRegister(layout_.tcntEdit, tcnt_);
+        ShowRegister(layout_->tcntEdit, tcnt_);
       }
     }
   }
@@ -299,7 +299,7 @@ void Timer8Page::Recalculate() {
     ApplyNormalModeCompare();
     // The square wave's period follows the count just found.
     if (outputAction_ == 1 && divider > 0 && timerClock_ > 0) {
-      SetText(kInfoBox, SquareWaveInfo(timerClock_, divider));
+      ShowLabel(kInfoBox, [&] { return SquareWaveInfo(timerClock_, divider); });
     }
   }
 }
@@ -312,8 +312,8 @@ std::string Timer8Page::SquareWaveInfo(int x, int divider) const {
   if (forceCompare_ != 0) return ForceCompareText();
   if (!ReloadsSquareWave()) return SquareWaveText(SquareWaveOf(x, divider));
   int reload = tcnt_ & 0xFF;
-  if (reload == 0xFF) return NoReloadSquareWaveText(layout_.timer);
-  return ReloadSquareWaveText(layout_.timer, ReloadSquareWaveOf(x, divider, reload));
+  if (reload == 0xFF) return NoReloadSquareWaveText(layout_->timer);
+  return ReloadSquareWaveText(layout_->timer, ReloadSquareWaveOf(x, divider, reload));
 }
 
 // In normal mode OCR follows the preload value, one below it (with a preload of 0 it keeps
@@ -326,7 +326,7 @@ void Timer8Page::ApplyNormalModeCompare() {
   } else if (tcnt_ != 0) {
     ocr_ = tcnt_ - 1;
   }
-  ShowRegister(layout_.ocrEdit, ocr_);
+  ShowRegister(layout_->ocrEdit, ocr_);
 }
 
 // In the PWM modes OCR is the slider's position, whatever the clock, and the duty line
@@ -343,10 +343,10 @@ void Timer8Page::UpdateDutyText() {
   } else if (Divider(clockSource_) == 0 || !(pwmFrequency_ > 0)) {
     line = Timer8Tr(kPwmUnusedDutyText);
   } else {
-    line = DutyText(mode_, outputAction_, ocr_, pwmFrequency_);
+    if (LabelsRead()) line = DutyText(mode_, outputAction_, ocr_, pwmFrequency_);
   }
   SetText(kDutyLine, line);
-  ShowRegister(layout_.ocrEdit, ocr_);
+  ShowRegister(layout_->ocrEdit, ocr_);
 }
 
 // A number still being typed ("12.", "2.5e") is left alone until a digit follows. A time of 0
@@ -369,19 +369,19 @@ void Timer8Page::CommitTyping() {
 // With the pin toggling in normal mode the square wave depends on the reload.
 void Timer8Page::OnOverflowIntClicked() {
   ReadControls();
-  ShowBitStatement(layout_.overflow, overflowInt_);
+  ShowBitStatement(layout_->overflow, overflowInt_);
   if (mode_ == kModeNormal && outputAction_ == 1) OnClockSourceChanged();
 }
 
 void Timer8Page::OnCompareIntClicked() {
   ReadControls();
-  ShowBitStatement(layout_.compare, compareInt_);
+  ShowBitStatement(layout_->compare, compareInt_);
 }
 
 // With the pin toggling in normal mode the information box depends on the bit.
 void Timer8Page::OnForceCompareClicked() {
   ReadControls();
-  ShowBitStatement(layout_.force, forceCompare_);
+  ShowBitStatement(layout_->force, forceCompare_);
   if (mode_ == kModeNormal && outputAction_ == 1) OnClockSourceChanged();
 }
 

@@ -63,7 +63,8 @@ class Timer8Page : public Page {
   void CommitTyping() override;
 
  protected:
-  Timer8Page(Prompter& prompter, Timer8Layout layout);
+  // The layout is the page's for its whole life (a table built once, in each language).
+  Timer8Page(Prompter& prompter, const Timer8Layout& layout);
 
   void OnModeChanged();
   void OnOutputChanged();
@@ -157,7 +158,7 @@ class Timer8Page : public Page {
   void ShowListStatement(const Timer8Layout::ListStatement& statement, int index);
   void ShowBitStatement(const Timer8Layout::BitBox& box, int value);
 
-  Timer8Layout layout_;
+  const Timer8Layout* layout_;
   bool takingRecord_ = false;
 };
 

@@ -86,7 +86,7 @@ void TwiPage::OnPrescalerChanged() {
   int index = Selection(kPrescalerList);
   int p = TwiPrescaler(index);
   if (p != 0) prescaler_ = p;
-  SetText(kRangeLabel, TwiRangeText(crystalHz_, index));
+  ShowLabel(kRangeLabel, [&] { return TwiRangeText(crystalHz_, index); });
   // Where the search cannot run, the rate line still follows the new prescaler and
   // crystal, so that it keeps showing what TWBR and TWSR will give.
   if (IsNumberBeingTyped(Text(kRateEdit)) || !SearchBitRate()) ShowRegisterRate();
@@ -122,7 +122,7 @@ bool TwiPage::SearchBitRate() {
   double wanted = khz ? rate_ * 1000.0 : rate_;
   std::optional<TwiRateMatch> match = SearchTwiBitRate(crystalHz_, prescaler_, wanted);
   if (!match) return false;
-  SetText(kResultLabel, TwiNearestRateText(*match, khz));
+  ShowLabel(kResultLabel, [&] { return TwiNearestRateText(*match, khz); });
   twbr_ = match->twbr;
   return true;
 }

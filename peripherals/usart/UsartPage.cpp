@@ -126,7 +126,7 @@ void UsartPage::SearchBaud() {
     state_.ubrr = NearestUbrr(clock, *wanted);
     state_.baud = *wanted;
   }
-  SetText(kBaudMessage, BaudMessage(clock, state_.ubrr, state_.baud));
+  ShowLabel(kBaudMessage, [&] { return BaudMessage(clock, state_.ubrr, state_.baud); });
 }
 
 UsartSettings UsartPage::GetSettings() {

@@ -174,6 +174,23 @@ std::uint32_t EditedWord(Rng& rng) {
   return static_cast<std::uint32_t>(kValues[rng() % std::size(kValues)]);
 }
 
+// The file a window saves, with words of some of its records edited.
+IniDocument EditedFile(Workbench& made, Rng& rng) {
+  IniDocument edited = SavedFile(made);
+  for (const PageRow& row : kPageTable) {
+    if (row.settingsKey == nullptr || rng() % 2 == 0) continue;
+    Page& page = made.dialog.page(row.id);
+    Bytes record = page.SettingsRecord();
+    for (int n = 1 + static_cast<int>(rng() % 3); n > 0 && record.size() >= 4; --n) {
+      std::size_t at = 4 * (rng() % (record.size() / 4));
+      std::uint32_t word = EditedWord(rng);
+      for (int b = 0; b < 4; ++b) record[at + b] = static_cast<std::uint8_t>(word >> (8 * b));
+    }
+    edited.SetStruct(kSettingsSection, row.settingsKey, record);
+  }
+  return edited;
+}
+
 // Records no window writes (edited by hand, or by another program): a loaded window shows
 // something, and saving it gives a file that loads to the same window and saves again to
 // the same file. Load, save, load is a fixed point.
@@ -184,18 +201,7 @@ TEST(RoundTripProperty, HandEditedRecordsReachAFixedPoint) {
     Rng rng(0xED17ull * 1000003 + static_cast<std::uint64_t>(index));
     auto made = std::make_unique<Workbench>();
     MakeConfiguration(*made, rng);
-    IniDocument edited = SavedFile(*made);
-    for (const PageRow& row : kPageTable) {
-      if (row.settingsKey == nullptr || rng() % 2 == 0) continue;
-      Page& page = made->dialog.page(row.id);
-      Bytes record = page.SettingsRecord();
-      for (int n = 1 + static_cast<int>(rng() % 3); n > 0 && record.size() >= 4; --n) {
-        std::size_t at = 4 * (rng() % (record.size() / 4));
-        std::uint32_t word = EditedWord(rng);
-        for (int b = 0; b < 4; ++b) record[at + b] = static_cast<std::uint8_t>(word >> (8 * b));
-      }
-      edited.SetStruct(kSettingsSection, row.settingsKey, record);
-    }
+    IniDocument edited = EditedFile(*made, rng);
 
     auto first = std::make_unique<Workbench>();
     LoadSettings(first->dialog, IniDocument::Parse(edited.Serialize()));
@@ -213,6 +219,67 @@ TEST(RoundTripProperty, HandEditedRecordsReachAFixedPoint) {
                "loads, saves and loads otherwise:\n");
   }
   EXPECT_EQ(failed, 0) << "of " << cases << " edited files";
+}
+
+// Everything of a window but its pages' label texts: each page's other controls, label
+// captions left out, and its record, the saved file, the source in every dialect and
+// every message.
+std::string AllButLabels(Workbench& bench) {
+  std::ostringstream out;
+  for (const PageRow& row : kPageTable) {
+    Page& page = bench.dialog.page(row.id);
+    for (const Control& c : page.Controls()) {
+      Control shown = c;
+      if (c.kind == ControlKind::Label) shown.text.clear();
+      out << row.title << ' ' << c.id << ' ' << shown.text << ' ' << shown.selection << ' '
+          << shown.checked << shown.enabled << ' ' << shown.minimum << ' ' << shown.position << ' '
+          << shown.maximum;
+      for (const std::string& item : shown.items) out << '|' << item;
+      out << '\n';
+    }
+    for (std::uint8_t byte : page.SettingsRecord()) out << static_cast<int>(byte) << ',';
+    out << '\n';
+  }
+  out << SavedFile(bench).Serialize();
+  for (const char* dialect : {"GCC", "ICC", "isr"}) out << Source(bench, dialect);
+  for (const RecordingPrompter::Entry& entry : bench.prompter.entries) {
+    out << entry.caption << ": " << entry.text << '\n';
+  }
+  return out.str();
+}
+
+// A window whose labels nobody reads (the command that only writes the source) skips
+// their texts and nothing else: the same session, and the same files loaded, leave every
+// other control, record, file, source and message as in a window that shows its labels.
+TEST(RoundTripProperty, PagesWithUnreadLabelsHoldTheSameConfiguration) {
+  const int cases = CaseCount() / 2;
+  int failed = 0;
+  for (int index = 0; index < cases; ++index) {
+    const std::uint64_t seed = 0x1ABE1ull * 1000003 + static_cast<std::uint64_t>(index);
+    Rng shownRng(seed), unreadRng(seed);
+    auto shown = std::make_unique<Workbench>();
+    auto unread = std::make_unique<Workbench>();
+    unread->dialog.SetPageLabelsRead(false);
+    MakeConfiguration(*shown, shownRng);
+    MakeConfiguration(*unread, unreadRng);
+    std::vector<Difference> found;
+    std::string a = AllButLabels(*shown), b = AllButLabels(*unread);
+    if (a != b) found.push_back({"the session", LinesThatDiffer(a, b)});
+
+    IniDocument edited = EditedFile(*shown, shownRng);
+    for (const IniDocument& file : {SavedFile(*shown), edited}) {
+      auto loadedShown = std::make_unique<Workbench>();
+      auto loadedUnread = std::make_unique<Workbench>();
+      loadedUnread->dialog.SetPageLabelsRead(false);
+      LoadSettings(loadedShown->dialog, file);
+      LoadSettings(loadedUnread->dialog, file);
+      a = AllButLabels(*loadedShown);
+      b = AllButLabels(*loadedUnread);
+      if (a != b) found.push_back({"the file loaded", LinesThatDiffer(a, b)});
+    }
+    Report(found, failed, "case " + std::to_string(index) + " differs without labels:\n");
+  }
+  EXPECT_EQ(failed, 0) << "of " << cases << " sessions";
 }
 
 }  // namespace
