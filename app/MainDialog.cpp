@@ -8,6 +8,7 @@
 #include "codegen/SourceAssembler.h"
 #include "codegen/UserCode.h"
 #include "core/Format.h"
+#include "core/LanguageTables.h"
 #include "platform/ConfigDirectory.h"
 #include "settings/RecentFileList.h"
 
@@ -28,7 +29,7 @@ std::vector<std::string> DeviceListItems() {
 }
 const std::vector<std::string> kCompilers{"GCC", "ICC"};
 std::vector<std::string> SaveLoadItems() {
-  return {Tr("请选择功能....."), Tr("保存设置"), Tr("加载设置")};
+  return TextList({Tr("请选择功能....."), Tr("保存设置"), Tr("加载设置")});
 }
 
 const char* TitleOf(PageId id) {
@@ -73,10 +74,14 @@ void MainDialog::Initialize() {
   tab_.SelectTab(0);
   function_->SetPinPage(pin_.get());
   if (SelectString(kCrystalList, "8.0000") >= 0) OnCrystalSelected();
-  if (configDirectory_.empty()) configDirectory_ = DefaultConfigDirectory();
   Select(kSaveLoadList, 0);
   if (SelectString(kDeviceList, Atmega32().name) >= 0) OnDeviceSelected();
   Select(kCompilerList, 0);
+}
+
+const std::filesystem::path& MainDialog::ConfigDirectory() const {
+  if (configDirectory_.empty() && pagesCreated_) configDirectory_ = DefaultConfigDirectory();
+  return configDirectory_;
 }
 
 UndoHistory& MainDialog::StartUndoHistory() {
@@ -267,7 +272,7 @@ PathDialogModel& MainDialog::FileDialog(std::unique_ptr<PathDialogModel>& dialog
                                         PathDialogModel::Variant variant) {
   if (!dialog) {
     dialog = std::make_unique<PathDialogModel>(prompter(), variant,
-                                               configDirectory_ / RecentFileList::kFileName);
+                                               ConfigDirectory() / RecentFileList::kFileName);
   }
   return *dialog;
 }

@@ -56,12 +56,13 @@ class MainDialog : public Dialog, public PageTabOwner {
   void ShowPinout();
   void OnTabClosed(int checkId) override;
 
-  // Where "last config.avr" and path.ini live (platform/ConfigDirectory.h); found at
-  // initialisation unless set before.
+  // Where "last config.avr" and path.ini live (platform/ConfigDirectory.h); unless set,
+  // found when first asked for once the window is started (a command that neither saves
+  // nor loads through the lists never asks).
   void SetConfigDirectory(std::filesystem::path directory) {
     configDirectory_ = std::move(directory);
   }
-  const std::filesystem::path& ConfigDirectory() const { return configDirectory_; }
+  const std::filesystem::path& ConfigDirectory() const;
 
   // The file dialog behind the save/load list; none: the list only resets.
   void SetFileDialogHost(FileDialogHost* host) { fileDialogHost_ = host; }
@@ -132,7 +133,7 @@ class MainDialog : public Dialog, public PageTabOwner {
   PageTab tab_;
   const Device* currentDevice_ = &Atmega32();  // until the device list selects one
   std::string settingsPath_;
-  std::filesystem::path configDirectory_;
+  mutable std::filesystem::path configDirectory_;
   FileDialogHost* fileDialogHost_ = nullptr;
   // Created on first use and kept, as the window keeps its two file dialogs.
   std::unique_ptr<PathDialogModel> saveDialog_;

@@ -39,11 +39,12 @@ bool OutputOptions::Gbk() const {
 }
 
 bool OutputOptions::Write(const std::string& text, std::ostream& out, std::ostream& err) const {
-  std::string bytes = text;
-  if (Gbk() && !Utf8ToGbk(text, bytes)) {
+  std::string gbk;
+  if (Gbk() && !Utf8ToGbk(text, gbk)) {
     err << "megainit-cli: the text cannot be written in GBK\n";
     return false;
   }
+  const std::string& bytes = Gbk() ? gbk : text;
   if (file.empty()) {
     out << bytes;
     return Flushed(out, err);

@@ -41,6 +41,8 @@ SourceAssembler::SourceAssembler(const Device& device) : device_(device) {}
 
 std::string SourceAssembler::Finish() const {
   std::string text = IccIncludeLines(device_) + "\r\n\r\n\r\n\r\n";
+  // The fixed parts are a few hundred bytes: room for all at once, not after many copies.
+  text.reserve(text.size() + prototypes_.size() + fragments_.size() + initDevices_.size() + 1024);
   text += Tr(kMacroSection);
   text += "\r\n\r\n\r\n";
   if (!prototypes_.empty()) {

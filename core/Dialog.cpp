@@ -63,6 +63,14 @@ Control& Dialog::AddList(int id, std::vector<std::string> items) {
   return c;
 }
 
+// Each item built once, straight from its text.
+Control& Dialog::AddList(int id, std::initializer_list<const char*> items) {
+  Control& c = Add(id, ControlKind::ListBox);
+  c.items.reserve(items.size());
+  for (const char* item : items) c.items.emplace_back(item);
+  return c;
+}
+
 Control& Dialog::AddCombo(int id, std::vector<std::string> items) {
   Control& c = AddList(id, std::move(items));
   c.editable = true;
@@ -329,7 +337,7 @@ bool Dialog::ReadEditNumber(int id, double& value) {
   const std::string& text = Text(id);
   double read = 0;
   if (ParseEditNumber(text, read) && std::isfinite(read)) {
-    reportedText_.erase(id);
+    if (!reportedText_.empty()) reportedText_.erase(id);
     value = read;
     return true;
   }

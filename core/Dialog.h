@@ -21,6 +21,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -58,6 +59,7 @@ class Dialog {
 
   // Building the dialog (once, in control order).
   Control& AddList(int id, std::vector<std::string> items = {});
+  Control& AddList(int id, std::initializer_list<const char*> items);
   Control& AddCombo(int id, std::vector<std::string> items = {});
   Control& AddEdit(int id, bool readOnly = false, bool multiline = false);
   Control& AddCheck(int id, std::string caption = {}, int radioGroup = 0);

@@ -1,6 +1,7 @@
 #include "peripherals/adc/AdcPage.h"
 
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "core/CoreEnglish.h"
@@ -20,36 +21,36 @@ constexpr double kAvccVolts = 5.0;
 constexpr double kInternalVolts = 2.56;
 
 std::vector<std::string> ReferenceItems() {
-  return {Tr("AREF (外部参考电压)"), Tr("AVCC (ADC电源电压)"), Tr("内部2.56V参考电压")};
+  return TextList({Tr("AREF (外部参考电压)"), Tr("AVCC (ADC电源电压)"), Tr("内部2.56V参考电压")});
 }
 const std::vector<std::string> kReferenceStatements{
     "ADMUX&=~(BIT(7)|BIT(6));", "ADMUX=(ADMUX & 0x7f)|BIT(6);", "ADMUX|=BIT(7)|BIT(6);"};
 std::vector<std::string> TriggerItems() {
-  return {Tr("连续转换模式"), Tr("模拟比较器"),    Tr("外部中断0"), Tr("T0  比较匹配"),
-          Tr("T0  溢出"),     Tr("T1  比较匹配B"), Tr("T1  溢出"),  Tr("T1  捕捉")};
+  return TextList({Tr("连续转换模式"), Tr("模拟比较器"), Tr("外部中断0"), Tr("T0  比较匹配"),
+                   Tr("T0  溢出"), Tr("T1  比较匹配B"), Tr("T1  溢出"), Tr("T1  捕捉")});
 }
 const std::vector<std::string> kPrescalerItems{"2", "4", "8", "16", "32", "64", "128"};
 
 std::vector<std::string> SingleChannelItems() {
-  return {Tr("ADC0 单通道输入"), Tr("ADC1 单通道输入"), Tr("ADC2 单通道输入"),
-          Tr("ADC3 单通道输入"), Tr("ADC4 单通道输入"), Tr("ADC5 单通道输入"),
-          Tr("ADC6 单通道输入"), Tr("ADC7 单通道输入")};
+  return TextList({Tr("ADC0 单通道输入"), Tr("ADC1 单通道输入"), Tr("ADC2 单通道输入"),
+                   Tr("ADC3 单通道输入"), Tr("ADC4 单通道输入"), Tr("ADC5 单通道输入"),
+                   Tr("ADC6 单通道输入"), Tr("ADC7 单通道输入")});
 }
 std::vector<std::string> DifferentialItems() {
-  return {Tr("ADC0(正) ADC0(负) (10x)   调零"), Tr("ADC1(正) ADC0(负) (10x)   差分"),
-          Tr("ADC0(正) ADC0(负) (200x)  调零"), Tr("ADC1(正) ADC0(负) (200x)  差分"),
-          Tr("ADC2(正) ADC2(负) (10x)   调零"), Tr("ADC3(正) ADC2(负) (10x)   差分"),
-          Tr("ADC2(正) ADC2(负) (200x)  调零"), Tr("ADC3(正) ADC2(负) (200x)  差分"),
-          Tr("ADC0(正) ADC1(负) (1x)    差分"), Tr("ADC1(正) ADC1(负) (1x)    调零"),
-          Tr("ADC2(正) ADC1(负) (1x)    差分"), Tr("ADC3(正) ADC1(负) (1x)    差分"),
-          Tr("ADC4(正) ADC1(负) (1x)    差分"), Tr("ADC5(正) ADC1(负) (1x)    差分"),
-          Tr("ADC6(正) ADC1(负) (1x)    差分"), Tr("ADC7(正) ADC1(负) (1x)    差分"),
-          Tr("ADC0(正) ADC2(负) (1x)    差分"), Tr("ADC1(正) ADC2(负) (1x)    差分"),
-          Tr("ADC2(正) ADC2(负) (1x)    调零"), Tr("ADC3(正) ADC2(负) (1x)    差分"),
-          Tr("ADC4(正) ADC2(负) (1x)    差分"), Tr("ADC5(正) ADC2(负) (1x)    差分")};
+  return TextList({Tr("ADC0(正) ADC0(负) (10x)   调零"), Tr("ADC1(正) ADC0(负) (10x)   差分"),
+                   Tr("ADC0(正) ADC0(负) (200x)  调零"), Tr("ADC1(正) ADC0(负) (200x)  差分"),
+                   Tr("ADC2(正) ADC2(负) (10x)   调零"), Tr("ADC3(正) ADC2(负) (10x)   差分"),
+                   Tr("ADC2(正) ADC2(负) (200x)  调零"), Tr("ADC3(正) ADC2(负) (200x)  差分"),
+                   Tr("ADC0(正) ADC1(负) (1x)    差分"), Tr("ADC1(正) ADC1(负) (1x)    调零"),
+                   Tr("ADC2(正) ADC1(负) (1x)    差分"), Tr("ADC3(正) ADC1(负) (1x)    差分"),
+                   Tr("ADC4(正) ADC1(负) (1x)    差分"), Tr("ADC5(正) ADC1(负) (1x)    差分"),
+                   Tr("ADC6(正) ADC1(负) (1x)    差分"), Tr("ADC7(正) ADC1(负) (1x)    差分"),
+                   Tr("ADC0(正) ADC2(负) (1x)    差分"), Tr("ADC1(正) ADC2(负) (1x)    差分"),
+                   Tr("ADC2(正) ADC2(负) (1x)    调零"), Tr("ADC3(正) ADC2(负) (1x)    差分"),
+                   Tr("ADC4(正) ADC2(负) (1x)    差分"), Tr("ADC5(正) ADC2(负) (1x)    差分")});
 }
 std::vector<std::string> FixedInputItems() {
-  return {Tr("1.22V       (基准电压)"), "0V (GND)"};
+  return TextList({Tr("1.22V       (基准电压)"), "0V (GND)"});
 }
 
 constexpr const char* kRightLayout =
@@ -61,14 +62,14 @@ constexpr const char* kLeftLayout =
 
 std::vector<std::string> ChannelItemsOf(bool differential) {
   std::vector<std::string> items = SingleChannelItems();
-  if (!differential) {
-    items.insert(items.end(), 6, Tr("保留"));
-  } else {
-    const std::vector<std::string> pairs = DifferentialItems();
-    items.insert(items.end(), pairs.begin(), pairs.end());
-  }
-  const std::vector<std::string> fixed = FixedInputItems();
-  items.insert(items.end(), fixed.begin(), fixed.end());
+  std::vector<std::string> pairs =
+      differential ? DifferentialItems() : std::vector<std::string>(6, Tr("保留"));
+  std::vector<std::string> fixed = FixedInputItems();
+  items.reserve(items.size() + pairs.size() + fixed.size());
+  items.insert(items.end(), std::make_move_iterator(pairs.begin()),
+               std::make_move_iterator(pairs.end()));
+  items.insert(items.end(), std::make_move_iterator(fixed.begin()),
+               std::make_move_iterator(fixed.end()));
   return items;
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/LanguageTables.h"
 #include "peripherals/comparator/ComparatorCode.h"
 #include "peripherals/comparator/ComparatorEnglish.h"
 
@@ -11,8 +12,8 @@ namespace {
 constexpr Translator<kComparatorEnglish> Tr;
 
 std::vector<std::string> ModeItems() {
-  return {Tr("比较器的输出的任意变化都产生中断"), Tr("保留,没用"), Tr("比较器输出的下降沿产生中断"),
-          Tr("比较器输出的上升没产生中断")};
+  return TextList({Tr("比较器的输出的任意变化都产生中断"), Tr("保留,没用"),
+                   Tr("比较器输出的下降沿产生中断"), Tr("比较器输出的上升没产生中断")});
 }
 const std::vector<std::string> kNegativeInputItems{"AIN1", "ADC0", "ADC1", "ADC2", "ADC3",
                                                    "ADC4", "ADC5", "ADC6", "ADC7"};

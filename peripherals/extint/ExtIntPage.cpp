@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/LanguageTables.h"
 #include "peripherals/extint/ExtIntCode.h"
 #include "peripherals/extint/ExtIntEnglish.h"
 
@@ -12,11 +13,11 @@ namespace {
 constexpr Translator<kExtIntEnglish> Tr;
 
 std::vector<std::string> LevelItems() {
-  return {Tr("不使用中断"), Tr("低电平时触发中断"), Tr("电平变化时触发中断"), Tr("下降沿触发中断"),
-          Tr("上升沿触发中断")};
+  return TextList({Tr("不使用中断"), Tr("低电平时触发中断"), Tr("电平变化时触发中断"),
+                   Tr("下降沿触发中断"), Tr("上升沿触发中断")});
 }
 std::vector<std::string> EdgeItems() {
-  return {Tr("不使用中断"), Tr("下降沿触发中断"), Tr("上升沿触发中断")};
+  return TextList({Tr("不使用中断"), Tr("下降沿触发中断"), Tr("上升沿触发中断")});
 }
 
 // Each list with its statement box and the box's text per item.

@@ -24,7 +24,7 @@ constexpr Translator<kTimer1English> Tr;
 using timer1::OutputGroup;
 
 std::vector<std::string> ModeItems() {
-  return {
+  return TextList({
       Tr("普通模式"),
       Tr("8位相位修正PWM"),
       Tr("9位相位修正PWM"),
@@ -41,17 +41,11 @@ std::vector<std::string> ModeItems() {
       Tr("保留,没用"),
       Tr("快速PWM            (TOP=ICR1)"),
       Tr("快速PWM            (TOP=OCR1A)"),
-  };
+  });
 }
 std::vector<std::string> ClockItems() {
-  return {Tr("无时钟,定时器不工作"),
-          "1",
-          "8",
-          "64",
-          "256",
-          "1024",
-          Tr("时钟由T1引脚输入,下降沿触发"),
-          Tr("时钟由T1引脚输入,上升沿触发")};
+  return TextList({Tr("无时钟,定时器不工作"), "1", "8", "64", "256", "1024",
+                   Tr("时钟由T1引脚输入,下降沿触发"), Tr("时钟由T1引脚输入,上升沿触发")});
 }
 const std::vector<std::string> kUnitItems(std::begin(timer1::kUnitNames),
                                           std::end(timer1::kUnitNames));

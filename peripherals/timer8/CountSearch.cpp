@@ -45,7 +45,8 @@ int NearestToFrequency(double f, double rho) {
 
 }  // namespace
 
-CountSearch SearchNearestCount(int x, int divider, bool ctc, int unit, double value) {
+CountSearch SearchNearestCount(int x, int divider, bool ctc, int unit, double value,
+                               bool withLine) {
   if (!IsTimeUnit(unit) && !IsFrequencyUnit(unit)) return {};
   if (x <= 0 || divider <= 0) return OutOfRange();
   // The integer N x 1000000 is formed first; it fits in 32 bits for N up to 1024.
@@ -64,6 +65,7 @@ CountSearch SearchNearestCount(int x, int divider, bool ctc, int unit, double va
     double achieved = (result.n + 1) * tau;
     error = ErrorPercent(t, achieved);
     if (!IsPrintableFigure(error) || !IsPrintableFigure(achieved)) return OutOfRange();
+    if (!withLine) return result;
     result.line = unit == kUnitUs
                       ? Format(Tr("产生的最接近时间为%.3f us,误差%.3f%%"), achieved, error)
                       : Format(Tr("产生的最接近时间为%.3f ms,误差%.3f%%"), achieved * 0.001, error);
@@ -75,6 +77,7 @@ CountSearch SearchNearestCount(int x, int divider, bool ctc, int unit, double va
   int counts = result.n + 1;
   error = ErrorPercent(f, rho / counts);
   if (!IsPrintableFigure(error)) return OutOfRange();
+  if (!withLine) return result;
   switch (unit) {
     case kUnitHz:
       result.line =

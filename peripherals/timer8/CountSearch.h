@@ -23,7 +23,9 @@ struct CountSearch {
 // x: the timer clock in Hz (> 0); divider: the prescaler's N; ctc: the wanted time or
 // frequency is that of the square wave toggling at every compare match (two matches per
 // period) instead of the overflow interval; unit: the unit list's index; value: the
-// time edit's number in that unit.
-CountSearch SearchNearestCount(int x, int divider, bool ctc, int unit, double value);
+// time edit's number in that unit. Without withLine the line of kFound stays empty (a
+// page whose labels nobody reads).
+CountSearch SearchNearestCount(int x, int divider, bool ctc, int unit, double value,
+                               bool withLine = true);
 
 }  // namespace megainit

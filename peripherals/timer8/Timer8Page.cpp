@@ -281,8 +281,8 @@ void Timer8Page::Recalculate() {
   } else if (IsPinClock(clockSource_)) {
     SetText(kResultLine, Timer8Tr(kUnknownClockResultText));
   } else if (divider > 0) {
-    CountSearch search =
-        SearchNearestCount(timerClock_, divider, mode_ == kModeCtc, storedUnit_, timeValue_);
+    CountSearch search = SearchNearestCount(timerClock_, divider, mode_ == kModeCtc, storedUnit_,
+                                            timeValue_, LabelsRead());
     if (search.outcome != CountSearch::Outcome::kNoUnit) SetText(kResultLine, search.line);
     if (search.outcome == CountSearch::Outcome::kFound) {
       // Either way the timer runs n + 1 counts.
