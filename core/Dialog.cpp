@@ -39,8 +39,7 @@ Control& Dialog::Add(int id, ControlKind kind) {
   if (slots_.empty()) {
     firstId_ = id;
     // A page holds tens of controls: room for them at once, not after five moves.
-    controls_.reserve(kTypicalControls);
-    handlers_.reserve(kTypicalControls);
+    if (controls_.capacity() < kTypicalControls) ReserveControls(kTypicalControls);
   }
   if (id < firstId_) {
     slots_.insert(slots_.begin(), static_cast<std::size_t>(std::int64_t{firstId_} - id), 0);
@@ -55,6 +54,12 @@ Control& Dialog::Add(int id, ControlKind kind) {
   c.id = id;
   c.kind = kind;
   return c;
+}
+
+void Dialog::ReserveControls(std::size_t count) {
+  controls_.reserve(count);
+  handlers_.reserve(count);
+  slots_.reserve(count);
 }
 
 Control& Dialog::AddList(int id, std::vector<std::string> items) {

@@ -57,7 +57,9 @@ class Dialog {
   // the undo history keeps a page's own state beside the controls it keeps itself.
   Dialog& operator=(const Dialog&) { return *this; }
 
-  // Building the dialog (once, in control order).
+  // Building the dialog (once, in control order). A dialog of many controls may say how
+  // many first, so that they are stored without moves.
+  void ReserveControls(std::size_t count);
   Control& AddList(int id, std::vector<std::string> items = {});
   Control& AddList(int id, std::initializer_list<const char*> items);
   Control& AddCombo(int id, std::vector<std::string> items = {});

@@ -6,7 +6,10 @@
 // Most inputs save to a file an earlier input saved too (the fuzzer's changes land in
 // text no key reads, or in records the load refuses): loading a file into a new window
 // gives the same every time, so what a saved file loaded back generates is remembered,
-// and only a file not seen before is loaded into a second window.
+// and only a file not seen before is loaded into a second window. That window only
+// saves and generates, as the command line's generate does: its pages skip their label
+// texts, which change neither (a property test holds that), while the first window
+// builds every text the input leads to.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -68,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   megainit::MainDialog second(prompter);
   second.SetConfigDirectory("/nonexistent");
+  second.SetPageLabelsRead(false);
   second.Initialize();
   megainit::LoadSettings(second, megainit::IniDocument::Parse(saved));
   if (Generated(second) != source) std::abort();

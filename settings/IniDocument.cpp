@@ -279,18 +279,30 @@ void IniDocument::SetLineText(std::size_t line, std::string_view text) {
   l.size = text.size();
 }
 
+namespace {
+
+// "key=value" in one piece.
+std::string KeyLine(std::string_view key, std::string_view value) {
+  std::string text;
+  text.reserve(key.size() + 1 + value.size());
+  text.append(key).append("=").append(value);
+  return text;
+}
+
+}  // namespace
+
 void IniDocument::Write(std::string_view section, std::string_view key, std::string_view value) {
   key = Trim(key);
   std::size_t s = SectionFor(section);
   if (std::optional<std::size_t> line = FindLine(section, key)) {
-    std::string text = std::string(KeyOf(LineText(*line))) + "=" + std::string(value);
+    std::string text = KeyLine(KeyOf(LineText(*line)), value);
     SetLineText(*line, text);
     return;
   }
   // After the section's last line that is not blank.
   SectionIndex& index = IndexOf(s);
   const std::size_t at = sections_[s].start + index.bodyEnd;
-  std::string text = std::string(key) + "=" + std::string(value);
+  std::string text = KeyLine(key, value);
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{text_.size(), text.size()});
   text_.append(text);
   for (std::size_t later = s + 1; later < sections_.size(); ++later) ++sections_[later].start;

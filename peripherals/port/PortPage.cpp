@@ -19,6 +19,7 @@ constexpr std::size_t RowOf(int id) {
 }  // namespace
 
 PortPage::PortPage(Prompter& prompter) : RecordPage(prompter) {
+  ReserveControls(static_cast<std::size_t>(kLastBox - kFirstBox + 1));
   for (int id = kFirstBox; id <= kLastBox; ++id) {
     AddCheck(id);
     OnClick(id, [this, id] { OnBoxClicked(id); });
