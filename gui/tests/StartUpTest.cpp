@@ -1,6 +1,8 @@
 // What the window's first paint needs and no more: no image-format plugin is loaded for
-// it, and the style's pictures set up ahead of it draw the same pixels as the style's own.
+// it, the style's pictures set up ahead of it draw the same pixels as the style's own,
+// and what it leaves for after it is in place once it is on the screen.
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QPixmapCache>
@@ -41,6 +43,25 @@ class StartUpTest : public QObject {
     window.show();
     QVERIFY(shown.wait());
     QVERIFY2(LoadedImagePlugins().isEmpty(), qPrintable(LoadedImagePlugins().join('\n')));
+  }
+
+  // What the first paint leaves for after it is in place once it is on the screen: the
+  // strip's lists follow their items (a longer one widens what a list asks for).
+  void theStripsListsFollowTheirItemsFromTheFirstPaintOn() {
+    QTemporaryDir config;
+    MainWindow window(std::filesystem::path(config.path().toStdString()));
+    QSignalSpy shown(&window, &MainWindow::FirstShown);
+    window.show();
+    QVERIFY(shown.wait());
+    QApplication::processEvents();
+    for (int id : {MainDialog::kCompilerList, MainDialog::kDeviceList, MainDialog::kCrystalList,
+                   MainDialog::kSaveLoadList}) {
+      auto* list = qobject_cast<QComboBox*>(window.MainControl(id));
+      QVERIFY(list != nullptr);
+      const int asked = list->sizeHint().width();
+      list->addItem(QString(40, QLatin1Char('W')));
+      QVERIFY2(list->sizeHint().width() > asked, qPrintable(list->objectName()));
+    }
   }
 
   // Group boxes with and without a title, drawn from the pictures set up at start and
