@@ -15,17 +15,22 @@ constexpr Translator<kTimer0English> Tr;
 
 Timer8Layout Timer0Layout() {
   Timer8Layout l;
-  l.clockItems = TextList({Tr("无时钟,定时器不工作"), "1", "8", "64", "256", "1024",
-                           Tr("时钟由T0引脚输入,下降沿触发"), Tr("时钟由T0引脚输入,上升沿触发")});
+  l.clockItems = {Tr("无时钟,定时器不工作"),
+                  "1",
+                  "8",
+                  "64",
+                  "256",
+                  "1024",
+                  Tr("时钟由T0引脚输入,下降沿触发"),
+                  Tr("时钟由T0引脚输入,上升沿触发")};
   l.dividers = kTimer0Dividers;
-  l.normalOutputItems =
-      TextList({Tr("不与OC0相连接"), Tr("匹配时OC0取反"), Tr("匹配时OC0清0"), Tr("匹配时OC0置1")});
-  l.phaseCorrectOutputItems =
-      TextList({Tr("不与OC0相连接"), Tr("保留,没用"), Tr("升序匹配时OC0=0,降序匹配时OC0=1"),
-                Tr("升序匹配时OC0=1,降序匹配时OC0=0")});
-  l.fastOutputItems =
-      TextList({Tr("不与OC0相连接"), Tr("保留,没用"), Tr("匹配时OC0=0,计到TOP时OC0=1"),
-                Tr("匹配时OC0=1,计到TOP时OC0=0")});
+  l.normalOutputItems = {Tr("不与OC0相连接"), Tr("匹配时OC0取反"), Tr("匹配时OC0清0"),
+                         Tr("匹配时OC0置1")};
+  l.phaseCorrectOutputItems = {Tr("不与OC0相连接"), Tr("保留,没用"),
+                               Tr("升序匹配时OC0=0,降序匹配时OC0=1"),
+                               Tr("升序匹配时OC0=1,降序匹配时OC0=0")};
+  l.fastOutputItems = {Tr("不与OC0相连接"), Tr("保留,没用"), Tr("匹配时OC0=0,计到TOP时OC0=1"),
+                       Tr("匹配时OC0=1,计到TOP时OC0=0")};
   l.tcntEdit = Timer0Page::kTcntEdit;
   l.ocrEdit = Timer0Page::kOcrEdit;
   l.modeStatement = {Timer0Page::kModeStatement,
