@@ -6,12 +6,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <QtTest>
 
 #include "gui/CodeEdit.h"
 #include "gui/FormsEnglish.h"
 #include "gui/HoverButton.h"
+#include "gui/PinPictureView.h"
 // after the window's headers, whose classes it uses
 #include "GuiDriver.h"
 #include "gui/InterfaceSetup.h"
@@ -98,6 +101,52 @@ class EnglishWindowTest : public QObject {
     }
     gui.Generate();
     QVERIFY(!HasCjk(gui.window->codeEdit().toPlainText()));
+  }
+
+  // Each picture the function-select page offers is drawn from its English-labelled
+  // drawing, which has no Chinese character, the same size as the Chinese one.
+  void thePicturesAreLabelledInEnglish() {
+    GuiDriver gui;
+    const QString directory = qEnvironmentVariable("MEGAINIT_SCREENSHOTS");
+    const struct {
+      int radio;
+      int picture;
+    } kRadios[] = {{1084, 152}, {1085, 161}, {1086, 162}, {1087, 174}, {1088, 180}};
+    for (const auto& r : kRadios) {
+      gui.ClickTabAt(0);
+      gui.Click(gui.Page(PageId::kFunction, r.radio));
+      PinPictureView& view = gui.window->pinView();
+      QCOMPARE(view.ShownPicture(), r.picture);
+      const QString english = PinPictureView::ResourceOf(r.picture);
+      const QString chinese = PinPictureView::ResourceOf(r.picture, Language::kChinese);
+      QVERIFY(english != chinese);
+      for (const QString& resource : {english, chinese}) {
+        QFile file(resource);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(resource));
+        QCOMPARE(HasCjk(QString::fromUtf8(file.readAll())), resource == chinese);
+        QCOMPARE(QSvgRenderer(resource).defaultSize(), PinPictureView::NaturalSizeOf(r.picture));
+      }
+      // What the page shows is the English drawing at the page's size.
+      const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+      auto drawn = [&](const QString& resource) {
+        QImage image(shown.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QSvgRenderer renderer(resource);
+        renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(shown.size())));
+        return image;
+      };
+      QVERIFY2(shown == drawn(english), qPrintable(english));
+      QVERIFY(shown != drawn(chinese));
+      QVERIFY2(ChineseTexts(*gui.window).isEmpty(),
+               qPrintable(ChineseTexts(*gui.window).join(" | ")));
+      if (!directory.isEmpty()) {
+        QVERIFY(QDir().mkpath(directory));
+        const QString name = QFileInfo(chinese).baseName();
+        QVERIFY(gui.window->grab().save(QDir(directory).filePath("en-" + name + ".png")));
+      }
+    }
   }
 
   // Qt's own texts follow the interface's language: Chinese from qtbase's translation
