@@ -1,13 +1,17 @@
 // The window in English: tabs, strip, every page's captions and texts, Qt's own texts,
 // and the forms' catalogue against the forms.
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QSvgRenderer>
+#include <QToolTip>
+#include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -18,6 +22,7 @@
 // after the window's headers, whose classes it uses
 #include "GuiDriver.h"
 #include "gui/InterfaceSetup.h"
+#include "settings/LanguageChoice.h"
 
 using namespace megainit;
 using namespace megainit::gui;
@@ -28,6 +33,8 @@ namespace {
 bool HasCjk(const QString& text) {
   return texts::HasCjk(text.toUtf8().toStdString());
 }
+
+QStringList Tooltips(const QWidget& root);
 
 // Every text a user reads in the widget and its children that holds a Chinese character.
 QStringList ChineseTexts(const QWidget& root) {
@@ -42,7 +49,40 @@ QStringList ChineseTexts(const QWidget& root) {
   for (auto* w : root.findChildren<QComboBox*>()) {
     for (int i = 0; i < w->count(); ++i) note(w->itemText(i));
   }
+  for (auto* w : root.findChildren<QPlainTextEdit*>()) note(w->toPlainText());
+  for (const QString& tip : Tooltips(root)) note(tip);
+  note(root.windowTitle());
   return found;
+}
+
+// Every tooltip of the widget and its children, the findings list's rows' too.
+QStringList Tooltips(const QWidget& root) {
+  QStringList tips{root.toolTip()};
+  for (auto* w : root.findChildren<QWidget*>()) tips << w->toolTip();
+  for (auto* list : root.findChildren<QTreeWidget*>()) {
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+      for (int c = 0; c < list->columnCount(); ++c) tips << list->topLevelItem(i)->toolTip(c);
+    }
+  }
+  for (auto* a : root.findChildren<QAction*>()) {
+    // The language menu names each language in that language: "中文" stays.
+    if (!a->objectName().startsWith("language-")) tips << a->text();
+    tips << a->toolTip();
+  }
+  tips.removeAll(QString());
+  return tips;
+}
+
+// The lines of the window's tooltips that would not fit an 800-pixel-wide screen.
+QStringList TooWideTooltipLines(const QWidget& root) {
+  const QFontMetrics metrics(QToolTip::font());
+  QStringList wide;
+  for (const QString& tip : Tooltips(root)) {
+    for (const QString& line : tip.split('\n')) {
+      if (metrics.horizontalAdvance(line) > 780) wide << line;
+    }
+  }
+  return wide;
 }
 
 }  // namespace
@@ -84,6 +124,8 @@ class EnglishWindowTest : public QObject {
       QCOMPARE(gui.CurrentTab(), title);
       QVERIFY2(ChineseTexts(*gui.window).isEmpty(),
                qPrintable(ChineseTexts(*gui.window).join(" | ")));
+      QVERIFY2(TooWideTooltipLines(*gui.window).isEmpty(),
+               qPrintable(TooWideTooltipLines(*gui.window).join(" | ")));
       for (auto* label : gui.window->findChildren<QLabel*>()) {
         if (!label->isVisible() || label->wordWrap() || label->text().contains('\n')) continue;
         QVERIFY2(label->sizeHint().width() <= label->width(),
@@ -146,6 +188,50 @@ class EnglishWindowTest : public QObject {
         const QString name = QFileInfo(chinese).baseName();
         QVERIFY(gui.window->grab().save(QDir(directory).filePath("en-" + name + ".png")));
       }
+    }
+  }
+
+  // The language picked in the bottom strip's menu is kept in the user's settings and
+  // applies at the next start, as the box says; the window keeps its language till then.
+  void aLanguageChosenInTheWindowAppliesAtTheNextStart() {
+    const struct {
+      Language from;
+      const char* pick;
+      Language to;
+      QString said;
+      QStringList tabsAfter;
+    } kCases[] = {
+        {Language::kChinese,
+         "language-en",
+         Language::kEnglish,
+         "界面语言将在下次启动时改为所选语言。",
+         {"Functions", "Code"}},
+        {Language::kEnglish,
+         "language-zh",
+         Language::kChinese,
+         "The interface changes to the chosen language at the next start.",
+         {"功能选择", "代码浏览"}},
+    };
+    for (const auto& c : kCases) {
+      const LanguageScope scope(c.from);
+      GuiDriver gui;
+      const QStringList tabs = gui.Tabs();
+      auto* pick = gui.window->generateButton().parentWidget()->findChild<QAction*>(c.pick);
+      QVERIFY(pick != nullptr);
+      gui.answerer.ThenPress(QMessageBox::Ok);
+      pick->trigger();
+      QVERIFY(gui.answerer.Idle());
+      QCOMPARE(gui.answerer.messages().size(), size_t{1});
+      QCOMPARE(gui.answerer.messages()[0].text, c.said);
+      QCOMPARE(gui.Tabs(), tabs);
+      const std::optional<Language> kept = LanguageChoice(gui.ConfigDirectory()).Load();
+      QCOMPARE(kept, std::optional<Language>(c.to));
+      // The next start, as the program makes it: no --lang, the system's language the other.
+      gui.window.reset();
+      SetLanguage(WindowLanguage(std::nullopt, kept, c.from));
+      gui.window = std::make_unique<MainWindow>(gui.ConfigDirectory());
+      gui.window->show();
+      QCOMPARE(gui.Tabs(), c.tabsAfter);
     }
   }
 
