@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -73,13 +74,15 @@ QStringList Tooltips(const QWidget& root) {
   return tips;
 }
 
-// The lines of the window's tooltips that would not fit an 800-pixel-wide screen.
+// The lines of the window's tooltips that would not fit the window's screen (with the
+// tooltip's frame).
 QStringList TooWideTooltipLines(const QWidget& root) {
   const QFontMetrics metrics(QToolTip::font());
+  const int room = root.screen()->availableGeometry().width() - 16;
   QStringList wide;
   for (const QString& tip : Tooltips(root)) {
     for (const QString& line : tip.split('\n')) {
-      if (metrics.horizontalAdvance(line) > 780) wide << line;
+      if (metrics.horizontalAdvance(line) > room) wide << line;
     }
   }
   return wide;
@@ -172,11 +175,12 @@ class EnglishWindowTest : public QObject {
       const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
       auto drawn = [&](const QString& resource) {
         QImage image(shown.size(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(shown.devicePixelRatio());
         image.fill(Qt::white);
         QSvgRenderer renderer(resource);
         renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
         QPainter painter(&image);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(shown.size())));
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(view.size())));
         return image;
       };
       QVERIFY2(shown == drawn(english), qPrintable(english));
