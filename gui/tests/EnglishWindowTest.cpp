@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -193,6 +194,54 @@ class EnglishWindowTest : public QObject {
         QVERIFY(gui.window->grab().save(QDir(directory).filePath("en-" + name + ".png")));
       }
     }
+  }
+
+  // The window's message boxes speak English, whole on the screen: a letter in a number
+  // edit, a file that is no settings file, one loaded in part.
+  void messageBoxesAreEnglish() {
+    GuiDriver gui;
+    QList<QSize> sizes;
+    QStringList chinese;
+    auto answer = [&] {
+      gui.answerer.Then([&](QWidget* w) {
+        chinese << ChineseTexts(*w);
+        sizes << w->size();
+        qobject_cast<QMessageBox*>(w)->accept();
+      });
+    };
+    gui.Tick(1029);
+    gui.ClickTab("Timer0");
+    auto* time = gui.Page<QLineEdit>(PageId::kTimer0, 1049);
+    time->setFocus();
+    time->end(false);
+    answer();
+    QTest::keyClick(time, Qt::Key_X);
+    QVERIFY(gui.answerer.Idle());
+    const struct {
+      const char* name;
+      QByteArray bytes;
+    } kFiles[] = {{"picture.avr", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+                  {"part.avr", "[param]\r\nxtal=16.0000\r\ndevice=M16\r\n"}};
+    for (const auto& f : kFiles) {
+      const QString path = gui.config.filePath(f.name);
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(f.bytes);
+      file.close();
+      answer();
+      gui.window->OpenSettingsFile(path.toStdString());
+      QVERIFY(gui.answerer.Idle());
+    }
+    QCOMPARE(gui.answerer.messages().size(), size_t{3});
+    QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join(" | ")));
+    for (const auto& m : gui.answerer.messages()) {
+      QVERIFY2(!HasCjk(m.caption + m.text), qPrintable(m.caption + ": " + m.text));
+    }
+    const QSize screen = gui.window->screen()->availableGeometry().size();
+    for (const QSize& size : sizes) {
+      QVERIFY(size.width() <= screen.width() && size.height() <= screen.height());
+    }
+    QCOMPARE(gui.answerer.unexpected(), 0);
   }
 
   // The language picked in the bottom strip's menu is kept in the user's settings and
