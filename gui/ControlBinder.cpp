@@ -9,9 +9,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <algorithm>
 
 #include "gui/ModelText.h"
 
@@ -32,18 +32,27 @@ std::string FromDisplayLines(const QString& text) {
   return FromQt(s);
 }
 
+// The name a layout gives a control's widget: "c" and the control's id ("c1030",
+// "c-2"). By hand: a regular expression here would be the start-up's only one.
+bool IsControlName(const QString& name) {
+  if (!name.startsWith(QLatin1Char('c'))) return false;
+  const qsizetype digits = name.size() > 1 && name[1] == QLatin1Char('-') ? 2 : 1;
+  if (name.size() == digits) return false;
+  return std::all_of(name.begin() + digits, name.end(),
+                     [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
 }  // namespace
 
 ControlBinder::ControlBinder(Dialog& model, QWidget& root, const std::string& name,
                              std::function<void()> afterUserAction)
     : QObject(&root), model_(model), afterUserAction_(std::move(afterUserAction)) {
-  static const QRegularExpression kControlName(QStringLiteral("^c-?[0-9]+$"));
   QHash<QString, QWidget*> named;
   QStringList problems;
   const QList<QWidget*> widgets = root.findChildren<QWidget*>();
   for (QWidget* w : widgets) {
     const QString objectName = w->objectName();
-    if (!kControlName.match(objectName).hasMatch()) continue;
+    if (!IsControlName(objectName)) continue;
     if (named.contains(objectName)) {
       problems << QStringLiteral("two widgets are named %1").arg(objectName);
       continue;

@@ -3,7 +3,6 @@
 #include <QBitmap>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 
 namespace megainit::gui {
 namespace {
@@ -92,8 +91,13 @@ void HoverButton::paintEvent(QPaintEvent* /*event*/) {
 
   // Text: centred by its measured extent; pressed, one pixel right and down.
   const QFontMetrics metrics(font());
-  QString plain = text();
-  plain.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+  // The text as drawn: a lone '&' marks the mnemonic and takes no room ("&&" is one).
+  const QString shown = text();
+  QString plain;
+  for (qsizetype i = 0; i < shown.size(); ++i) {
+    if (shown[i] != QLatin1Char('&') || (i + 1 < shown.size() && shown[i + 1] == QLatin1Char('&')))
+      plain += shown[i];
+  }
   const int cx = metrics.horizontalAdvance(plain);
   const int cy = metrics.height();
   int x = w / 2 - cx / 2;

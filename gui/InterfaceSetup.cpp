@@ -10,6 +10,7 @@
 #include <QTranslator>
 
 #include "IconPixels.h"
+#include "gui/StylePictures.h"
 
 namespace megainit::gui {
 namespace {
@@ -68,6 +69,7 @@ void SetUpInterface(QApplication& app) {
   }
   QApplication::setWindowIcon(windowIcon);
   QApplication::setFont(InterfaceFont());
+  CacheStylePictures();
   // Qt's own dialogs speak the interface's language, whatever the desktop's.
   QLocale::setDefault(InterfaceLocale());
   // Set up again for another language, the other language's translation goes first.

@@ -25,7 +25,8 @@ QLocale InterfaceLocale();
 Language SystemLanguage();
 
 // Sets the interface font, Qt's translations of its own dialogs for CurrentLanguage()
-// where installed, the program's name and icon. Run right after the QApplication is made.
+// where installed, the program's name and icon, the style's pictures. Run right after the
+// QApplication is made.
 void SetUpInterface(QApplication& app);
 
 }  // namespace megainit::gui

@@ -79,9 +79,6 @@ MainWindow::MainWindow(const std::filesystem::path& configDirectory)
   column->addWidget(BuildBottomStrip());
 
   new UndoKeys(*this, model_->StartUndoHistory(), [this] { RefreshAll(); });
-  // The code view is built with the window: a text box built later, while hidden, keeps
-  // the scroll bars of its first size until its next layout pass.
-  tabs_->ViewOf(&model_->page(PageId::kCode));
   RefreshAll();
   // The page area takes the size of the largest page, whichever is shown: measured from
   // every page once, then kept, so that a later start builds only the page it shows.
@@ -215,7 +212,9 @@ QWidget* MainWindow::BuildBottomStrip() {
     label->setAlignment(Qt::AlignCenter);
     auto* list = new QComboBox(strip);
     list->setObjectName(ObjectNameOf(r.list));
-    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Sized to their items at the first show; following them from the first paint on
+    // (AfterFirstPaint), as the policy that does builds every list's drop-down now.
+    stripLists_.push_back(list);
     grid->setRowMinimumHeight(row, du.Y(15));
     grid->addWidget(label, row, 0);
     grid->addWidget(list, row, 1);
@@ -362,8 +361,16 @@ void MainWindow::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   if (painted_) return;
   painted_ = true;
-  // After this paint has reached the screen.
-  QTimer::singleShot(0, this, &MainWindow::FirstShown);
+  // After this paint has reached the screen; what it did not need, after that.
+  QTimer::singleShot(0, this, [this] {
+    emit FirstShown();
+    QTimer::singleShot(0, this, &MainWindow::AfterFirstPaint);
+  });
+}
+
+void MainWindow::AfterFirstPaint() {
+  // The same sizes as at the first show (the same items), kept up as the items change.
+  for (QComboBox* list : stripLists_) list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }
 
 }  // namespace megainit::gui

@@ -7,11 +7,14 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "app/MainDialog.h"
 #include "app/PageTable.h"
 #include "gui/MessageBoxPrompter.h"
 #include "gui/PathDialogHost.h"
+
+class QComboBox;
 
 namespace megainit::gui {
 
@@ -88,6 +91,8 @@ class MainWindow : public QWidget {
   void BuildCheckDisplay();
   void RunCloseSequence();
   void UpdateTitle();
+  // What the first paint does not need: done once it is on the screen.
+  void AfterFirstPaint();
 
   MessageBoxPrompter prompter_;
   std::unique_ptr<MainDialog> model_;
@@ -103,6 +108,7 @@ class MainWindow : public QWidget {
   std::unique_ptr<CheckDisplay> check_;
   HoverButton* generateButton_ = nullptr;
   HoverButton* closeButton_ = nullptr;
+  std::vector<QComboBox*> stripLists_;
   bool closed_ = false;
   bool painted_ = false;
 };

@@ -451,6 +451,36 @@ class MainWindowTest : public QObject {
     QCOMPARE(gui.MainList(MainDialog::kCrystalList)->currentText(), QString("16.0000"));
   }
 
+  // The code view is built when first shown: at its first paint a scroll bar shows
+  // exactly when the source does not fit (no stale ones from a size it had while
+  // hidden), for a short source and a long one.
+  void theCodeViewScrollsOnlyWhatDoesNotFit_data() {
+    QTest::addColumn<QList<int>>("ticks");
+    QTest::newRow("PORT") << QList<int>{1030};
+    QTest::newRow("PORT, Timer0, 外中断, Timer2") << QList<int>{1030, 1029, 1009, 1041};
+  }
+  void theCodeViewScrollsOnlyWhatDoesNotFit() {
+    QFETCH(QList<int>, ticks);
+    GuiDriver gui;
+    // A later start, which builds only the page it shows.
+    gui.window = std::make_unique<MainWindow>(gui.ConfigDirectory());
+    gui.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(gui.window.get()));
+    for (int box : ticks) gui.Tick(box);
+    QVERIFY(gui.window->tabs().BuiltViewOf(&gui.model().page(PageId::kCode)) == nullptr);
+    gui.Generate();
+    CodeEdit& code = gui.window->codeEdit();
+    // As the page's first paint finds it.
+    QApplication::processEvents();
+    QVERIFY(code.isVisible());
+    const int lines = code.document()->blockCount();
+    const bool tall =
+        lines * QFontMetrics(code.font()).lineSpacing() > code.viewport()->rect().height();
+    QCOMPARE(code.verticalScrollBar()->isVisible(), tall);
+    QCOMPARE(code.verticalScrollBar()->maximum() > 0, tall);
+    QCOMPARE(code.horizontalScrollBar()->isVisible(), code.horizontalScrollBar()->maximum() > 0);
+  }
+
   void ctrlASelectsTheCodeOnlyWhileItHasTheFocus() {
     GuiDriver gui;
     gui.Tick(1030);

@@ -52,8 +52,8 @@ class WindowLayoutTest : public QObject {
   }
 
   // The first start measures every page; a later one in the same setup builds only the
-  // page it shows (and the code view), comes up at the same size, and builds each page when it is
-  // first shown, whole in the page area. A kept size from another setup, or a damaged one, is
+  // page it shows, comes up at the same size, and builds each page when it is first
+  // shown, whole in the page area. A kept size from another setup, or a damaged one, is
   // measured again.
   void aLaterStartBuildsOnlyThePageItShows_data() {
     QTest::addColumn<QByteArray>("setup");
@@ -84,8 +84,7 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(gui.window->tabs().PageArea()->minimumSize(), area);
     for (const PageRow& r : kPageTable) {
       const bool built = gui.window->tabs().BuiltViewOf(&gui.model().page(r.id)) != nullptr;
-      // The code view is always built with the window.
-      QCOMPARE(built, measured || r.id == PageId::kFunction || r.id == PageId::kCode);
+      QCOMPARE(built, measured || r.id == PageId::kFunction);
     }
     LoadEveryPage(gui);
     for (const QString& title : gui.Tabs()) {
