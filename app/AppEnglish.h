@@ -27,7 +27,7 @@ inline constexpr TextPair kAppEnglish[] = {
     {"Port", "Port"},
     {"液晶字模生成", "LCD font maker"},
     {"LCD", "LCD"},
-    {"温度传感18b20", "DS18B20 temperature sensor"},
+    {"温度传感18b20", "DS18B20 thermometer"},
     {"步进电机", "Stepper motor"},
     {"DAC", "DAC"},
     {"红外遥控解码", "IR remote decoder"},

@@ -349,20 +349,20 @@ bool Dialog::ReadEditNumber(int id, double& value) {
   auto reported = reportedText_.find(id);
   if (reported == reportedText_.end() || reported->second != text) {
     reportedText_[id] = text;
-    prompter_->ShowMessage(kNotANumberText, kNotANumberCaption);
+    prompter_->ShowMessage(CoreTr(kNotANumberText), kNotANumberCaption);
   }
   return false;
 }
 
 bool Dialog::ReadNumber(int id, double& value) {
   if (ParseEditNumber(Text(id), value)) return true;
-  prompter_->ShowMessage(kNotANumberText, kNotANumberCaption);
+  prompter_->ShowMessage(CoreTr(kNotANumberText), kNotANumberCaption);
   return false;
 }
 
 bool Dialog::ReadInt(int id, int& value) {
   if (ParseEditInt(Text(id), value)) return true;
-  prompter_->ShowMessage(kNotANumberText, kNotANumberCaption);
+  prompter_->ShowMessage(CoreTr(kNotANumberText), kNotANumberCaption);
   return false;
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "gui/FindingColors.h"
+#include "gui/TooltipText.h"
 
 namespace megainit::gui {
 
@@ -42,7 +43,7 @@ void FindingMarks::Show(const std::vector<ControlMark>& marks) {
       continue;
     }
     Paint(*it->widget, it->level, it->palette);
-    it->widget->setToolTip(it->tooltip);
+    it->widget->setToolTip(TooltipFor(*it->widget, it->tooltip));
   }
   marked_ = std::move(next);
 }

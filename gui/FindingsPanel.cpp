@@ -13,6 +13,7 @@
 #include "gui/FindingColors.h"
 #include "gui/GuiEnglish.h"
 #include "gui/ModelText.h"
+#include "gui/TooltipText.h"
 
 namespace megainit::gui {
 namespace {
@@ -94,7 +95,7 @@ void FindingsPanel::Show(const std::vector<Finding>& findings) {
     auto* item = new QTreeWidgetItem(
         {QString::fromUtf8(GuiTr(look.text)), ToQt(TitleText(f.page.c_str())), ToQt(f.message)});
     item->setIcon(0, style()->standardIcon(look.icon));
-    item->setToolTip(2, ToQt(f.message));
+    item->setToolTip(2, TooltipFor(*list_, ToQt(f.message)));
     if (f.level != FindingLevel::kInfo) {
       item->setForeground(0, FindingText(f.level, list_->palette()));
     }

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -103,7 +104,15 @@ void MainWindow::FitInto(const QRect& available) {
   const QSize room = available.size() - frame;
   layout()->activate();
   // Never below what the strip and the tab row need: those do not scroll.
-  const QSize size = layout()->sizeHint().boundedTo(room).expandedTo(layout()->minimumSize());
+  const QSize hint = layout()->sizeHint();
+  QSize size = hint.boundedTo(room);
+  // Shorter than the pages need, the page area scrolls up and down: its scroll bar takes
+  // room beside the pages, not from them (else they would scroll sideways too).
+  if (size.height() < hint.height()) {
+    const int bar = tabs_->PageViewport()->verticalScrollBar()->sizeHint().width();
+    size.setWidth(qMin(hint.width() + bar, room.width()));
+  }
+  size = size.expandedTo(layout()->minimumSize());
   setFixedSize(size);
   if (!available.contains(frameGeometry())) move(available.topLeft());
 }

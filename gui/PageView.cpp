@@ -24,6 +24,10 @@ PageView::PageView(Page& model, const std::string& title,
                    std::function<void()> afterUserAction, QWidget* parent)
     : QWidget(parent) {
   setUp(*this);
+  // Built before it has a parent, the view is a window for a while: its layout must not
+  // fix a minimum size then, from texts that are not yet wrapped, which would outlast
+  // its move into the page area.
+  if (layout() != nullptr) layout()->setSizeConstraint(QLayout::SetNoConstraint);
   // Captions are plain text: "<取反,置1,置0>" is not markup.
   for (QLabel* label : findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   ApplyFormSizes(*this);

@@ -8,18 +8,19 @@ namespace {
 
 struct Picture {
   int id;
-  const char* resource;
+  const char* resource;  // labelled in Chinese
+  const char* english;   // the same drawing labelled in English
   int width;
   int height;
 };
 
 // The model's picture ids, our drawings of them and their natural sizes.
 constexpr std::array<Picture, 5> kPictures{{
-    {152, ":/pictures/m32-pins.svg", 733, 575},
-    {161, ":/pictures/hall-ir-sensors.svg", 787, 488},
-    {162, ":/pictures/ir-receivers.svg", 585, 378},
-    {174, ":/pictures/other-parts.svg", 555, 331},
-    {180, ":/pictures/m8-pins.svg", 615, 481},
+    {152, ":/pictures/m32-pins.svg", ":/pictures/m32-pins-en.svg", 733, 575},
+    {161, ":/pictures/hall-ir-sensors.svg", ":/pictures/hall-ir-sensors-en.svg", 787, 488},
+    {162, ":/pictures/ir-receivers.svg", ":/pictures/ir-receivers-en.svg", 585, 378},
+    {174, ":/pictures/other-parts.svg", ":/pictures/other-parts-en.svg", 555, 331},
+    {180, ":/pictures/m8-pins.svg", ":/pictures/m8-pins-en.svg", 615, 481},
 }};
 
 const Picture* Find(int id) {
@@ -35,9 +36,10 @@ PinPictureView::PinPictureView(PinPage& model, QWidget* parent) : QWidget(parent
   renderer_.setAspectRatioMode(Qt::IgnoreAspectRatio);
 }
 
-QString PinPictureView::ResourceOf(int pictureId) {
+QString PinPictureView::ResourceOf(int pictureId, Language language) {
   const Picture* p = Find(pictureId);
-  return p == nullptr ? QString() : QString::fromLatin1(p->resource);
+  if (p == nullptr) return {};
+  return QString::fromLatin1(language == Language::kEnglish ? p->english : p->resource);
 }
 
 QSize PinPictureView::NaturalSizeOf(int pictureId) {

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "app/PinPage.h"
+#include "core/Language.h"
 
 namespace megainit::gui {
 
@@ -19,8 +20,9 @@ class PinPictureView : public QWidget {
   // Loads the picture the model holds when it differs from the one shown.
   void Refresh();
 
-  // The resource of a picture id of the model, and its natural size; empty for none.
-  static QString ResourceOf(int pictureId);
+  // The resource of a picture id of the model, labelled in the language (the interface's
+  // unless told), and its natural size; empty for none.
+  static QString ResourceOf(int pictureId, Language language = CurrentLanguage());
   static QSize NaturalSizeOf(int pictureId);
 
   int ShownPicture() const { return shown_; }

@@ -173,7 +173,7 @@ void AdcPage::ReadControls() {
   if (ParseEditNumber(Text(kVoltageEdit), volts) && std::isfinite(volts)) {
     voltage_ = volts;
   } else {
-    prompter().ShowMessage(kNotANumberText, kNotANumberCaption);
+    prompter().ShowMessage(CoreTr(kNotANumberText), kNotANumberCaption);
   }
   startConversion_ = IsChecked(kStartCheck) ? 1 : 0;
 }

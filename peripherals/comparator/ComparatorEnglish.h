@@ -44,15 +44,15 @@ inline constexpr TextPair kComparatorEnglish[] = {
      " The negative input is chosen with the list on the left;"
      " to use an ADCn pin as the negative input,"
      " the ADC must be switched off first, or those channels cannot serve.\r\r "
-     "The comparator's output is synchronised and drives bit ACO of ACSR\r"
-     "(bit 5), which is read-only: read it for the result of the comparison.\r\r  "
+     "The comparator's output is synchronised and drives bit ACO (bit 5) of ACSR,"
+     " which is read-only: read it for the result of the comparison.\r\r  "
      "With Timer/Counter1's input capture,"
      " when the comparator's output changes and Timer/Counter1 has input capture on,"
      " TCNT1H and TCNT1L are copied to ICR1H and ICR1L;"
      " this serves measurements of time, and is not needed otherwise."
      " Timer/Counter1's input capture can also be"
      " triggered by the ICP1 pin: from the captured times the input's pulse width, duty cycle,"
-     " period and frequency follow"},
+     " period and frequency follow."},
     {"(ACD)禁用模拟比较器", "(ACD) Analog comparator disable"},
     {"(ACBG)使用片内基准电压(1.23 V)", "(ACBG) Bandgap reference (1.23 V)"},
     {"(ACIE)模拟比较器中断使能", "(ACIE) Analog comparator interrupt enable"},
