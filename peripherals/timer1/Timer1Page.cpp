@@ -69,26 +69,27 @@ constexpr std::array<std::pair<int, int>, 4> kRegisterEdits{{
 std::vector<std::string> OutputItems(OutputGroup group, char channel) {
   std::string pin = std::string("OC1") + channel;
   const char* p = pin.c_str();
-  std::string off = Format(Tr("不与%s连接"), p);
-  std::string fastClear = Format(Tr("匹配时%s=0,TOP时%s=1"), p, p);
-  std::string fastSet = Format(Tr("匹配时%s=1,TOP时%s=0"), p, p);
-  std::string phaseClear = Format(Tr("升序匹配时%s=0,降序匹配时%s=1"), p, p);
-  std::string phaseSet = Format(Tr("升序匹配时%s=1,降序匹配时%s=0"), p, p);
-  std::string toggle = Format(Tr("匹配时%s取反"), p);
+  // Each group's texts only: a list uses four of the seven.
+  auto off = [p] { return Format(Tr("不与%s连接"), p); };
+  auto fastClear = [p] { return Format(Tr("匹配时%s=0,TOP时%s=1"), p, p); };
+  auto fastSet = [p] { return Format(Tr("匹配时%s=1,TOP时%s=0"), p, p); };
+  auto phaseClear = [p] { return Format(Tr("升序匹配时%s=0,降序匹配时%s=1"), p, p); };
+  auto phaseSet = [p] { return Format(Tr("升序匹配时%s=1,降序匹配时%s=0"), p, p); };
+  auto toggle = [p] { return Format(Tr("匹配时%s取反"), p); };
   // Only OC1A can toggle in the variable-TOP modes; OC1B has the fixed-TOP choices.
   if (channel == 'B' && group == OutputGroup::kFastVariableTop) group = OutputGroup::kFastFixedTop;
   if (channel == 'B' && group == OutputGroup::kPfcOcr1a) group = OutputGroup::kPhaseCorrect;
   switch (group) {
     case OutputGroup::kNonPwm:
-      return {off, toggle, Format(Tr("匹配时%s清0"), p), Format(Tr("匹配时%s置1"), p)};
+      return {off(), toggle(), Format(Tr("匹配时%s清0"), p), Format(Tr("匹配时%s置1"), p)};
     case OutputGroup::kFastFixedTop:
-      return {off, off, fastClear, fastSet};
+      return {off(), off(), fastClear(), fastSet()};
     case OutputGroup::kFastVariableTop:
-      return {off, toggle, fastClear, fastSet};
+      return {off(), toggle(), fastClear(), fastSet()};
     case OutputGroup::kPhaseCorrect:
-      return {off, off, phaseClear, phaseSet};
+      return {off(), off(), phaseClear(), phaseSet()};
     case OutputGroup::kPfcOcr1a:
-      return {off, Tr("匹配时取反(无论升序还是降序)"), phaseClear, phaseSet};
+      return {off(), Tr("匹配时取反(无论升序还是降序)"), phaseClear(), phaseSet()};
   }
   return {};
 }

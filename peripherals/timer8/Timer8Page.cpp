@@ -265,7 +265,6 @@ void Timer8Page::Recalculate() {
   ReadControls();
   int oldUnit = storedUnit_;
   storedUnit_ = Selection(kUnitList);
-  ReadControls();
   timeValue_ = ConvertTimeValue(timeValue_, oldUnit, storedUnit_);
   // The search works on the value exactly as the edit shows it.
   ShowState();
