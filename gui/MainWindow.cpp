@@ -212,9 +212,9 @@ QWidget* MainWindow::BuildBottomStrip() {
     label->setAlignment(Qt::AlignCenter);
     auto* list = new QComboBox(strip);
     list->setObjectName(ObjectNameOf(r.list));
-    // Sized to their items at the first show; following them from the first paint on
-    // (AfterFirstPaint), as the policy that does builds every list's drop-down now.
-    stripLists_.push_back(list);
+    // Sized to their items once, at the first show (the items never change). A list that
+    // follows its items resizes itself on a timer of its own, past the grid, and could be
+    // left narrower than its column.
     grid->setRowMinimumHeight(row, du.Y(15));
     grid->addWidget(label, row, 0);
     grid->addWidget(list, row, 1);
@@ -361,16 +361,8 @@ void MainWindow::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   if (painted_) return;
   painted_ = true;
-  // After this paint has reached the screen; what it did not need, after that.
-  QTimer::singleShot(0, this, [this] {
-    emit FirstShown();
-    QTimer::singleShot(0, this, &MainWindow::AfterFirstPaint);
-  });
-}
-
-void MainWindow::AfterFirstPaint() {
-  // The same sizes as at the first show (the same items), kept up as the items change.
-  for (QComboBox* list : stripLists_) list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  // After this paint has reached the screen.
+  QTimer::singleShot(0, this, &MainWindow::FirstShown);
 }
 
 }  // namespace megainit::gui

@@ -91,8 +91,6 @@ class MainWindow : public QWidget {
   void BuildCheckDisplay();
   void RunCloseSequence();
   void UpdateTitle();
-  // What the first paint does not need: done once it is on the screen.
-  void AfterFirstPaint();
 
   MessageBoxPrompter prompter_;
   std::unique_ptr<MainDialog> model_;
@@ -108,7 +106,6 @@ class MainWindow : public QWidget {
   std::unique_ptr<CheckDisplay> check_;
   HoverButton* generateButton_ = nullptr;
   HoverButton* closeButton_ = nullptr;
-  std::vector<QComboBox*> stripLists_;
   bool closed_ = false;
   bool painted_ = false;
 };

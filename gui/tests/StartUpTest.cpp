@@ -1,6 +1,6 @@
 // What the window's first paint needs and no more: no image-format plugin is loaded for
 // it, the style's pictures set up ahead of it draw the same pixels as the style's own,
-// and what it leaves for after it is in place once it is on the screen.
+// and the strip's lists are sized once, at the first show.
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -45,9 +45,10 @@ class StartUpTest : public QObject {
     QVERIFY2(LoadedImagePlugins().isEmpty(), qPrintable(LoadedImagePlugins().join('\n')));
   }
 
-  // What the first paint leaves for after it is in place once it is on the screen: the
-  // strip's lists follow their items (a longer one widens what a list asks for).
-  void theStripsListsFollowTheirItemsFromTheFirstPaintOn() {
+  // The strip's lists are sized to their items at the first show, once: each asks for
+  // room for its widest item, and asks the same after the first paint and an item more
+  // (it does not resize itself behind the grid's back later).
+  void theStripsListsAreSizedToTheirItemsOnceAtTheFirstShow() {
     QTemporaryDir config;
     MainWindow window(std::filesystem::path(config.path().toStdString()));
     QSignalSpy shown(&window, &MainWindow::FirstShown);
@@ -59,8 +60,16 @@ class StartUpTest : public QObject {
       auto* list = qobject_cast<QComboBox*>(window.MainControl(id));
       QVERIFY(list != nullptr);
       const int asked = list->sizeHint().width();
+      const int width = list->width();
+      for (int i = 0; i < list->count(); ++i) {
+        QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(i)) < asked,
+                 qPrintable(list->itemText(i)));
+      }
       list->addItem(QString(40, QLatin1Char('W')));
-      QVERIFY2(list->sizeHint().width() > asked, qPrintable(list->objectName()));
+      QTest::qWait(60);  // past the delay a list that follows its items resizes after
+      QCOMPARE(list->sizeHint().width(), asked);
+      QCOMPARE(list->width(), width);
+      list->removeItem(list->count() - 1);
     }
   }
 
