@@ -9,6 +9,7 @@
 
 #include "core/CoreEnglish.h"
 #include "core/Format.h"
+#include "core/LanguageTables.h"
 
 namespace megainit {
 
@@ -70,10 +71,7 @@ Control& Dialog::AddList(int id, std::vector<std::string> items) {
 
 // Each item built once, straight from its text.
 Control& Dialog::AddList(int id, std::initializer_list<const char*> items) {
-  Control& c = Add(id, ControlKind::ListBox);
-  c.items.reserve(items.size());
-  for (const char* item : items) c.items.emplace_back(item);
-  return c;
+  return AddList(id, TextList(items));
 }
 
 Control& Dialog::AddCombo(int id, std::vector<std::string> items) {
@@ -194,15 +192,18 @@ void SelectItemOfText(Control& c) {
 
 }  // namespace
 
+bool Dialog::KeepsText(const Control& c, const std::string& text) const {
+  return c.text == text || (c.kind == ControlKind::Label && !labelsRead_);
+}
+
 void Dialog::SetText(int id, const std::string& text) {
-  const Control& c = Get(id);
-  if (c.text == text || (c.kind == ControlKind::Label && !labelsRead_)) return;
+  if (KeepsText(Get(id), text)) return;
   SetText(id, std::string(text));
 }
 
 void Dialog::SetText(int id, std::string&& text) {
   Control& c = Mutable(id);
-  if (c.text == text || (c.kind == ControlKind::Label && !labelsRead_)) return;
+  if (KeepsText(c, text)) return;
   c.text = std::move(text);
   if (c.kind == ControlKind::ListBox && c.editable) SelectItemOfText(c);
   if (c.kind != ControlKind::Edit) return;

@@ -209,6 +209,8 @@ class Dialog {
   std::size_t FindIndex(int id) const;
   std::size_t IndexOf(int id) const;
   Control& Mutable(int id);
+  // SetText leaves c as it is: it holds text already, or it is a label nobody reads.
+  bool KeepsText(const Control& c, const std::string& text) const;
   Handlers& Slot(int id);
   // Tells the listener of a user action the dialog takes, for the action's length.
   class ActionNotice {

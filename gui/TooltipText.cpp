@@ -12,9 +12,14 @@ QString WrappedText(const QString& text, const QFontMetrics& metrics, int width)
   QStringList lines;
   for (QString rest : text.split(QLatin1Char('\n'))) {
     while (metrics.horizontalAdvance(rest) > width) {
-      // The longest start that fits, at least one character; back to its last blank.
+      // The longest start that fits, at least one character (a longer start is never
+      // narrower: halving, not a measure per character); back to its last blank.
       qsizetype fits = 1;
-      while (fits < rest.size() && metrics.horizontalAdvance(rest.left(fits + 1)) <= width) ++fits;
+      qsizetype over = rest.size();  // rest itself is too wide
+      while (over - fits > 1) {
+        const qsizetype middle = fits + (over - fits) / 2;
+        (metrics.horizontalAdvance(rest.left(middle)) <= width ? fits : over) = middle;
+      }
       const qsizetype blank = rest.lastIndexOf(QLatin1Char(' '), fits);
       const qsizetype cut = blank > 0 ? blank : fits;
       lines << rest.left(cut);

@@ -255,8 +255,8 @@ TEST(RoundTripProperty, PagesWithUnreadLabelsHoldTheSameConfiguration) {
   const int cases = CaseCount() / 2;
   int failed = 0;
   for (int index = 0; index < cases; ++index) {
-    const std::uint64_t seed = 0x1ABE1ull * 1000003 + static_cast<std::uint64_t>(index);
-    Rng shownRng(seed), unreadRng(seed);
+    const std::uint64_t stream = 0x1ABE1ull * 1000003 + static_cast<std::uint64_t>(index);
+    Rng shownRng(stream), unreadRng(stream);
     auto shown = std::make_unique<Workbench>();
     auto unread = std::make_unique<Workbench>();
     unread->dialog.SetPageLabelsRead(false);
