@@ -173,12 +173,8 @@ Page* MainDialog::PageByTitle(const std::string& title) {
   return row == nullptr ? nullptr : &page(row->id);
 }
 
-void MainDialog::GenerateSource() {
-  MakeSettings make = function_->GetSettings();
-  if (!make.InUse(MakeSettings::kPort)) {
-    AskForPorts();
-    return;
-  }
+// The pieces are gone once the file is whole, before it is translated.
+std::string MainDialog::AssembleSource(const MakeSettings& make) {
   SourceAssembler assembler(*currentDevice_);
   for (PageId id : GenerationOrder()) {
     if (!make.InUse(static_cast<std::size_t>(RowOf(id).makeField))) continue;
@@ -194,7 +190,16 @@ void MainDialog::GenerateSource() {
       assembler.AppendCallLine(" " + fragment.initFunction + "();\r\n");
     }
   }
-  std::string text = assembler.Finish();
+  return assembler.Finish();
+}
+
+void MainDialog::GenerateSource() {
+  MakeSettings make = function_->GetSettings();
+  if (!make.InUse(MakeSettings::kPort)) {
+    AskForPorts();
+    return;
+  }
+  std::string text = AssembleSource(make);
   if (sourceOptions_.userCodeMarkers) text = AddUserCodeMarkers(text);
   if (sourceOptions_.isrDialect) {
     text = TranslateToIsr(text, *currentDevice_);

@@ -115,6 +115,7 @@ class MainDialog : public Dialog, public PageTabOwner {
   void OnCrystalSelected();
   void OnDeviceSelected();
   void AskForPorts();
+  std::string AssembleSource(const MakeSettings& make);
   void OnSaveLoadSelected();
   void SaveChosenFile(const std::string& path);
   void LoadChosenFile(PathDialogModel& dialog);

@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
-#include <optional>
 
 #include "cli/KeptUserCode.h"
 #include "cli/StreamPrompter.h"
@@ -82,14 +81,13 @@ int GenerateCommand::Run(std::ostream& out, std::ostream& err) {
   dialog.SetSourceOptions({config_.IsrDialect(), output_.keepUserCode});
   dialog.GenerateSource();
   if (prompter.Asked()) return 1;  // the PORT question: nothing was generated
-  std::string text = dialog.code().CodeText();
+  const std::string& source = dialog.code().CodeText();
+  if (!output_.keepUserCode) return output_.Write(source, out, err) ? 0 : 1;
   // Keeping the user's code edits the file (read it, merge, write it back): as a save, it
   // waits for any other edit of the file by this program and holds it off until written.
-  std::optional<FileEditLock> editing;
-  if (output_.keepUserCode) {
-    editing.emplace(output_.file);
-    if (!KeepUserCode(output_.file, output_.Gbk(), output_.force, text, err)) return 1;
-  }
+  FileEditLock editing(output_.file);
+  std::string text = source;
+  if (!KeepUserCode(output_.file, output_.Gbk(), output_.force, text, err)) return 1;
   return output_.Write(text, out, err) ? 0 : 1;
 }
 

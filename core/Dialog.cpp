@@ -48,9 +48,9 @@ Control& Dialog::Add(int id, ControlKind kind) {
   }
   auto offset = static_cast<std::size_t>(std::int64_t{id} - firstId_);
   if (offset >= slots_.size()) slots_.resize(offset + 1, 0);
-  slots_[offset] = controls_.size() + 1;
+  slots_[offset] = static_cast<std::uint32_t>(controls_.size() + 1);
   controls_.push_back(Control{});
-  handlers_.emplace_back();
+  handlerSlots_.emplace_back();
   Control& c = controls_.back();
   c.id = id;
   c.kind = kind;
@@ -59,7 +59,8 @@ Control& Dialog::Add(int id, ControlKind kind) {
 
 void Dialog::ReserveControls(std::size_t count) {
   controls_.reserve(count);
-  handlers_.reserve(count);
+  handlerSlots_.reserve(count);
+  handlers_.reserve(count);  // about one handler for each control at most
   slots_.reserve(count);
 }
 
@@ -112,7 +113,8 @@ Control& Dialog::AddLabel(int id, std::string text) {
 std::size_t Dialog::FindIndex(int id) const {
   std::int64_t offset = std::int64_t{id} - firstId_;
   if (offset < 0 || offset >= static_cast<std::int64_t>(slots_.size())) return kNoIndex;
-  return slots_[static_cast<std::size_t>(offset)] - 1;  // an empty slot gives kNoIndex
+  std::uint32_t slot = slots_[static_cast<std::size_t>(offset)];
+  return slot == 0 ? kNoIndex : slot - 1;
 }
 
 std::size_t Dialog::IndexOf(int id) const {
@@ -133,8 +135,19 @@ Control& Dialog::Mutable(int id) {
   return const_cast<Control&>(std::as_const(*this).Get(id));
 }
 
-Dialog::Handlers& Dialog::Slot(int id) {
-  return handlers_[IndexOf(id)];
+void Dialog::Bind(int id, Event event, Handler handler) {
+  std::uint32_t& slot = handlerSlots_[IndexOf(id)][event];
+  if (slot != 0) {
+    handlers_[slot - 1] = std::move(handler);
+    return;
+  }
+  handlers_.push_back(std::move(handler));
+  slot = static_cast<std::uint32_t>(handlers_.size());
+}
+
+Dialog::Handler Dialog::HandlerOf(std::size_t at, Event event) const {
+  std::uint32_t slot = handlerSlots_[at][event];
+  return slot == 0 ? Handler() : handlers_[slot - 1];
 }
 
 void Dialog::SetItems(int id, const std::vector<std::string>& items) {
@@ -214,8 +227,7 @@ void Dialog::SetText(int id, std::string&& text) {
     if (place == changed.end() || *place != at) changed.insert(place, at);
     return;
   }
-  Handler handler = handlers_[at].change;  // a copy: the handler may rebuild handlers
-  Fire(handler);
+  Fire(HandlerOf(at, kChanged));
 }
 
 void Dialog::ShowNumber(int id, double value) {
@@ -236,10 +248,7 @@ void Dialog::EndBatch() {
   assert(!batches_.empty() && !batches_.back().running);
   batches_.back().running = true;
   std::vector<std::size_t> changed = std::move(batches_.back().changed);
-  for (std::size_t at : changed) {
-    Handler handler = handlers_[at].change;
-    Fire(handler);
-  }
+  for (std::size_t at : changed) Fire(HandlerOf(at, kChanged));
   batches_.pop_back();
 }
 
@@ -275,8 +284,9 @@ void Dialog::RestoreControl(const Control& state) {
 void Dialog::ReleaseControls() {
   // Swapped with empty ones: assigning {} would keep the storage.
   std::vector<Control>().swap(controls_);
-  std::vector<Handlers>().swap(handlers_);
-  std::vector<std::size_t>().swap(slots_);
+  std::vector<HandlerSlots>().swap(handlerSlots_);
+  std::vector<Handler>().swap(handlers_);
+  std::vector<std::uint32_t>().swap(slots_);
   firstId_ = 0;
 }
 
@@ -284,8 +294,7 @@ void Dialog::UserSelect(int id, int index) {
   if (!IsEnabled(id)) return;
   ActionNotice notice(*this, id, UserActionKind::kSelect);
   Select(id, index);
-  Handler handler = handlers_[IndexOf(id)].select;
-  Fire(handler);
+  Fire(HandlerOf(IndexOf(id), kSelected));
 }
 
 void Dialog::UserClick(int id) {
@@ -304,8 +313,7 @@ void Dialog::UserClick(int id) {
       c.checked = !c.checked;
     }
   }
-  Handler handler = handlers_[IndexOf(id)].click;
-  Fire(handler);
+  Fire(HandlerOf(IndexOf(id), kClicked));
 }
 
 void Dialog::UserType(int id, std::string text) {
@@ -317,8 +325,7 @@ void Dialog::UserType(int id, std::string text) {
     if (c.text == text) return;
     c.text = std::move(text);
     SelectItemOfText(c);
-    Handler handler = handlers_[IndexOf(id)].change;
-    Fire(handler);
+    Fire(HandlerOf(IndexOf(id), kChanged));
     return;
   }
   int outer = typingId_;
@@ -331,8 +338,7 @@ void Dialog::UserSlide(int id, int position) {
   if (!IsEnabled(id)) return;
   ActionNotice notice(*this, id, UserActionKind::kSlide);
   SetPos(id, position);
-  Handler handler = handlers_[IndexOf(id)].slide;
-  Fire(handler);
+  Fire(HandlerOf(IndexOf(id), kSlid));
 }
 
 Dialog::Action::Action(Dialog& dialog) : dialog_(dialog) {

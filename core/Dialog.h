@@ -20,6 +20,8 @@
 //   text once per Action.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -68,10 +70,10 @@ class Dialog {
   Control& AddSlider(int id, int minimum = 0, int maximum = 100);
   Control& AddLabel(int id, std::string text = {});
 
-  void OnSelect(int id, Handler handler) { Slot(id).select = std::move(handler); }
-  void OnClick(int id, Handler handler) { Slot(id).click = std::move(handler); }
-  void OnEditChange(int id, Handler handler) { Slot(id).change = std::move(handler); }
-  void OnSlide(int id, Handler handler) { Slot(id).slide = std::move(handler); }
+  void OnSelect(int id, Handler handler) { Bind(id, kSelected, std::move(handler)); }
+  void OnClick(int id, Handler handler) { Bind(id, kClicked, std::move(handler)); }
+  void OnEditChange(int id, Handler handler) { Bind(id, kChanged, std::move(handler)); }
+  void OnSlide(int id, Handler handler) { Bind(id, kSlid, std::move(handler)); }
 
   // Program side. None of these fires a handler, except an edit's text change.
   // Both also clear the selection. A list given the items it holds keeps them without
@@ -199,9 +201,11 @@ class Dialog {
   void SetPrompter(Prompter& prompter) { prompter_ = &prompter; }
 
  private:
-  struct Handlers {
-    Handler select, click, change, slide;
-  };
+  enum Event : std::uint8_t { kSelected, kClicked, kChanged, kSlid, kEvents };
+  // Where each handler of one control is in handlers_, plus one (0: none). Most controls
+  // have no handler or one, so they keep these small numbers instead of a Handler for
+  // every event.
+  using HandlerSlots = std::array<std::uint32_t, kEvents>;
 
   Control& Add(int id, ControlKind kind);
   // The position of control id in controls_: kNoIndex for none; IndexOf throws then.
@@ -211,7 +215,9 @@ class Dialog {
   Control& Mutable(int id);
   // SetText leaves c as it is: it holds text already, or it is a label nobody reads.
   bool KeepsText(const Control& c, const std::string& text) const;
-  Handlers& Slot(int id);
+  void Bind(int id, Event event, Handler handler);
+  // A copy, or an empty handler: the handler may rebind handlers while it runs.
+  Handler HandlerOf(std::size_t at, Event event) const;
   // Tells the listener of a user action the dialog takes, for the action's length.
   class ActionNotice {
    public:
@@ -233,12 +239,13 @@ class Dialog {
   Prompter* prompter_;
   UserActionListener* listener_ = nullptr;
   std::vector<Control> controls_;
-  std::vector<Handlers> handlers_;
+  std::vector<HandlerSlots> handlerSlots_;  // by control index
+  std::vector<Handler> handlers_;
   // Each control's position in controls_ plus one, at its id - firstId_ (0: no control of
   // that id). A dialog's ids are a few hundred numbers in a row, so the table is small,
   // and reading it is cheaper than hashing.
   int firstId_ = 0;
-  std::vector<std::size_t> slots_;
+  std::vector<std::uint32_t> slots_;
 
   // The open batches, innermost last. While a batch writes, its list collects the
   // control indices of the edits whose text changed, in control order; once its
