@@ -11,7 +11,10 @@ class CodePage : public Page {
  public:
   static constexpr int kCodeEdit = 1021;
 
-  explicit CodePage(Prompter& prompter) : Page(prompter) { AddEdit(kCodeEdit, true, true); }
+  explicit CodePage(Prompter& prompter) : Page(prompter) {
+    ReserveControls(1);
+    AddEdit(kCodeEdit, true, true);
+  }
 
   void SetCodeText(std::string text) { SetText(kCodeEdit, std::move(text)); }
   const std::string& CodeText() const { return Text(kCodeEdit); }

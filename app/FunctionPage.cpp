@@ -74,6 +74,7 @@ const char* PictureName(int index) {
 }  // namespace
 
 FunctionPage::FunctionPage(Prompter& prompter) : Page(prompter) {
+  ReserveControls(30);  // the controls below, stored without a move
   for (PageId page : FunctionBoxOrder()) {
     const PageRow& row = RowOf(page);
     AddCheck(row.checkId, TitleText(row.checkLabel));

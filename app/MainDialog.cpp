@@ -46,6 +46,7 @@ MainDialog::MainDialog(Prompter& prompter)
       function_(std::make_unique<FunctionPage>(prompter)),
       pin_(std::make_unique<PinPage>(prompter)),
       code_(std::make_unique<CodePage>(prompter)) {
+  ReserveControls(4);  // the lists below, stored without a move
   AddList(kCompilerList, kCompilers);
   AddList(kDeviceList, DeviceListItems());
   AddList(kCrystalList, kCrystals);

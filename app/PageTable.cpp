@@ -93,6 +93,7 @@ namespace {
 // The pages ranked in one order, lowest rank first.
 std::vector<PageId> RankedPages(int PageRanks::*rank) {
   std::vector<const PageRow*> rows;
+  rows.reserve(kPageTable.size());
   for (const PageRow& row : kPageTable) {
     if (row.ranks.*rank > 0) rows.push_back(&row);
   }
@@ -100,15 +101,16 @@ std::vector<PageId> RankedPages(int PageRanks::*rank) {
     return a->ranks.*rank < b->ranks.*rank;
   });
   std::vector<PageId> ids;
+  ids.reserve(rows.size());
   for (const PageRow* row : rows) ids.push_back(row->id);
   return ids;
 }
 
-// Sorted once.
+// Sorted once, and kept to the end of the process (never destroyed, as the language tables).
 template <int PageRanks::*Rank>
 std::span<const PageId> Ranked() {
-  static const std::vector<PageId> order = RankedPages(Rank);
-  return order;
+  static const std::vector<PageId>* const order = new std::vector<PageId>(RankedPages(Rank));
+  return *order;
 }
 
 }  // namespace

@@ -36,22 +36,25 @@ constexpr std::size_t kTypicalControls = 24;
 }  // namespace
 
 Control& Dialog::Add(int id, ControlKind kind) {
-  if (Has(id)) throw std::logic_error("duplicate control id " + std::to_string(id));
   if (slots_.empty()) {
     firstId_ = id;
-    // A page holds tens of controls: room for them at once, not after five moves.
-    if (controls_.capacity() < kTypicalControls) ReserveControls(kTypicalControls);
+    // A page holds tens of controls: room for them at once, not after five moves, unless
+    // the page said how many.
+    if (controls_.capacity() == 0) ReserveControls(kTypicalControls);
   }
   if (id < firstId_) {
     slots_.insert(slots_.begin(), static_cast<std::size_t>(std::int64_t{firstId_} - id), 0);
     firstId_ = id;
   }
   auto offset = static_cast<std::size_t>(std::int64_t{id} - firstId_);
-  if (offset >= slots_.size()) slots_.resize(offset + 1, 0);
+  if (offset >= slots_.size()) {
+    slots_.resize(offset + 1, 0);
+  } else if (slots_[offset] != 0) {
+    throw std::logic_error("duplicate control id " + std::to_string(id));
+  }
   slots_[offset] = static_cast<std::uint32_t>(controls_.size() + 1);
-  controls_.push_back(Control{});
   handlerSlots_.emplace_back();
-  Control& c = controls_.back();
+  Control& c = controls_.emplace_back();
   c.id = id;
   c.kind = kind;
   return c;
@@ -60,8 +63,8 @@ Control& Dialog::Add(int id, ControlKind kind) {
 void Dialog::ReserveControls(std::size_t count) {
   controls_.reserve(count);
   handlerSlots_.reserve(count);
-  handlers_.reserve(count);  // about one handler for each control at most
-  slots_.reserve(count);
+  handlers_.reserve(count);   // about one handler for each control at most
+  slots_.reserve(2 * count);  // a page's ids leave gaps
 }
 
 Control& Dialog::AddList(int id, std::vector<std::string> items) {

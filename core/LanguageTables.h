@@ -20,15 +20,18 @@ inline std::vector<std::string> TextList(std::initializer_list<const char*> text
 }
 
 // What Build() returns in the current language, built on the first call in it. Build is a
-// function without arguments; each one has tables of its own.
+// function without arguments; each one has tables of its own. The tables live as long as
+// the process and are never destroyed: freeing them string by string at exit would cost
+// the command line more than building them.
 template <auto Build>
 const auto& BuiltInEachLanguage() {
+  using Table = decltype(Build());
   if (CurrentLanguage() == Language::kEnglish) {
-    static const auto english = Build();
-    return english;
+    static const Table* const english = new Table(Build());
+    return *english;
   }
-  static const auto chinese = Build();
-  return chinese;
+  static const Table* const chinese = new Table(Build());
+  return *chinese;
 }
 
 }  // namespace megainit

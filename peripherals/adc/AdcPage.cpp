@@ -112,6 +112,7 @@ std::string PrescalerStatement(int index) {
 }  // namespace
 
 AdcPage::AdcPage(Prompter& prompter) : RecordPage(prompter) {
+  ReserveControls(20);  // the controls below, stored without a move
   AddList(kReferenceList, ReferenceItems());
   AddEdit(kVoltageEdit);
   AddEdit(kReferenceBox, /*readOnly=*/true);

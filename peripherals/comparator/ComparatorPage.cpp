@@ -21,6 +21,7 @@ const std::vector<std::string> kNegativeInputItems{"AIN1", "ADC0", "ADC1", "ADC2
 }  // namespace
 
 ComparatorPage::ComparatorPage(Prompter& prompter) : RecordPage(prompter) {
+  ReserveControls(7);  // the controls below, stored without a move
   AddCheck(kDisableCheck, Tr("(ACD)禁用模拟比较器"));
   AddCheck(kBandGapCheck, Tr("(ACBG)使用片内基准电压(1.23 V)"));
   AddCheck(kInterruptCheck, Tr("(ACIE)模拟比较器中断使能"));

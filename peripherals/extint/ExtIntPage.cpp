@@ -48,6 +48,7 @@ const Row& RowOf(int list) {
 }  // namespace
 
 ExtIntPage::ExtIntPage(Prompter& prompter) : RecordPage(prompter) {
+  ReserveControls(6);  // the controls below, stored without a move
   AddList(kInt0List, LevelItems());
   AddList(kInt1List, LevelItems());
   AddList(kInt2List, EdgeItems());

@@ -30,6 +30,7 @@ const char* ItemStatement(const std::array<const char*, 4>& statements, int inde
 }  // namespace
 
 SpiPage::SpiPage(Prompter& prompter) : RecordPage(prompter) {
+  ReserveControls(18);  // the controls below, stored without a move
   AddCheck(kInterruptCheck, Tr("SPIE(允许传输完数据后产生中断)"));
   AddEdit(kInterruptBox, /*readOnly=*/true);
   AddCheck(kEnableCheck, Tr("SPE(SPI使能,允许SPI工作)"));

@@ -15,41 +15,37 @@ constexpr Translator<kTimer0English> Tr;
 
 Timer8Layout Timer0Layout() {
   Timer8Layout l;
-  l.clockItems = {Tr("无时钟,定时器不工作"),
-                  "1",
-                  "8",
-                  "64",
-                  "256",
-                  "1024",
-                  Tr("时钟由T0引脚输入,下降沿触发"),
-                  Tr("时钟由T0引脚输入,上升沿触发")};
+  l.clockItems = TextList({Tr("无时钟,定时器不工作"), "1", "8", "64", "256", "1024",
+                           Tr("时钟由T0引脚输入,下降沿触发"), Tr("时钟由T0引脚输入,上升沿触发")});
   l.dividers = kTimer0Dividers;
-  l.normalOutputItems = {Tr("不与OC0相连接"), Tr("匹配时OC0取反"), Tr("匹配时OC0清0"),
-                         Tr("匹配时OC0置1")};
-  l.phaseCorrectOutputItems = {Tr("不与OC0相连接"), Tr("保留,没用"),
-                               Tr("升序匹配时OC0=0,降序匹配时OC0=1"),
-                               Tr("升序匹配时OC0=1,降序匹配时OC0=0")};
-  l.fastOutputItems = {Tr("不与OC0相连接"), Tr("保留,没用"), Tr("匹配时OC0=0,计到TOP时OC0=1"),
-                       Tr("匹配时OC0=1,计到TOP时OC0=0")};
+  l.normalOutputItems =
+      TextList({Tr("不与OC0相连接"), Tr("匹配时OC0取反"), Tr("匹配时OC0清0"), Tr("匹配时OC0置1")});
+  l.phaseCorrectOutputItems =
+      TextList({Tr("不与OC0相连接"), Tr("保留,没用"), Tr("升序匹配时OC0=0,降序匹配时OC0=1"),
+                Tr("升序匹配时OC0=1,降序匹配时OC0=0")});
+  l.fastOutputItems =
+      TextList({Tr("不与OC0相连接"), Tr("保留,没用"), Tr("匹配时OC0=0,计到TOP时OC0=1"),
+                Tr("匹配时OC0=1,计到TOP时OC0=0")});
   l.tcntEdit = Timer0Page::kTcntEdit;
   l.ocrEdit = Timer0Page::kOcrEdit;
   l.modeStatement = {Timer0Page::kModeStatement,
-                     {"TCCR0=(TCCR0 & 0xb7);", "TCCR0=(TCCR0 & 0xb7)|0x40;",
-                      "TCCR0=(TCCR0 & 0xb7)|0x08;", "TCCR0=(TCCR0 & 0xb7)|0x48;"}};
+                     TextList({"TCCR0=(TCCR0 & 0xb7);", "TCCR0=(TCCR0 & 0xb7)|0x40;",
+                               "TCCR0=(TCCR0 & 0xb7)|0x08;", "TCCR0=(TCCR0 & 0xb7)|0x48;"})};
   l.outputStatement = {Timer0Page::kOutputStatement,
-                       {"TCCR0=(TCCR0 & 0xcf);", "TCCR0=(TCCR0 & 0xcf)|0x10;",
-                        "TCCR0=(TCCR0 & 0xcf)|0x20;", "TCCR0=(TCCR0 & 0xcf)|0x30;"}};
-  l.clockStatement = {
-      Timer0Page::kClockStatement,
-      {"TCCR0=(TCCR0 & 0xf8);", "TCCR0=(TCCR0 & 0xf8)|0x01;", "TCCR0=(TCCR0 & 0xf8)|0x02;",
-       "TCCR0=(TCCR0 & 0xf8)|0x03;", "TCCR0=(TCCR0 & 0xf8)|0x04;", "TCCR0=(TCCR0 & 0xf8)|0x05;",
-       "TCCR0=(TCCR0 & 0xf8)|0x06;", "TCCR0=(TCCR0 & 0xf8)|0x07;"}};
+                       TextList({"TCCR0=(TCCR0 & 0xcf);", "TCCR0=(TCCR0 & 0xcf)|0x10;",
+                                 "TCCR0=(TCCR0 & 0xcf)|0x20;", "TCCR0=(TCCR0 & 0xcf)|0x30;"})};
+  l.clockStatement = {Timer0Page::kClockStatement,
+                      TextList({"TCCR0=(TCCR0 & 0xf8);", "TCCR0=(TCCR0 & 0xf8)|0x01;",
+                                "TCCR0=(TCCR0 & 0xf8)|0x02;", "TCCR0=(TCCR0 & 0xf8)|0x03;",
+                                "TCCR0=(TCCR0 & 0xf8)|0x04;", "TCCR0=(TCCR0 & 0xf8)|0x05;",
+                                "TCCR0=(TCCR0 & 0xf8)|0x06;", "TCCR0=(TCCR0 & 0xf8)|0x07;"})};
   l.force = {Tr("FOC0(模拟匹配,不产生匹配中断,只改变OC0电平)"), Timer0Page::kForceStatement,
              "TCCR0|=BIT(FOC0);", "TCCR0&=~BIT(FOC0);"};
   l.overflow = {Tr("TOIE0(溢出中断使能)"), Timer0Page::kOverflowStatement, "TIMSK|=BIT(TOIE0);",
                 "TIMSK&=~BIT(TOIE0);"};
   l.compare = {Tr("OCIE0(比较匹配中断使能)"), Timer0Page::kCompareStatement, "TIMSK|=BIT(OCIE0);",
                "TIMSK&=~BIT(OCIE0);"};
+  l.controls = 21;
   return l;
 }
 

@@ -120,6 +120,7 @@ const std::vector<std::string>& OutputList(OutputGroup group) {
 }  // namespace
 
 Timer1Page::Timer1Page(Prompter& prompter) : RecordPage(prompter) {
+  ReserveControls(29);  // the controls below, stored without a move
   AddList(kModeList, BuiltInEachLanguage<ModeItems>());
   AddList(kOutputAList);
   AddList(kOutputBList);

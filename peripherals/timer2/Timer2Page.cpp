@@ -18,15 +18,16 @@ constexpr Translator<kTimer2English> Tr;
 Timer8Layout Timer2Layout() {
   Timer8Layout l;
   l.timer = '2';
-  l.clockItems = {Tr("无时钟,定时器不工作"), "1", "8", "32", "64", "128", "256", "1024"};
+  l.clockItems = TextList({Tr("无时钟,定时器不工作"), "1", "8", "32", "64", "128", "256", "1024"});
   l.dividers = kTimer2Dividers;
-  l.normalOutputItems = {Tr("不与OC2相连接"), Tr("匹配时OC2取反"), Tr("匹配时OC2清0"),
-                         Tr("匹配时OC2置1")};
-  l.phaseCorrectOutputItems = {Tr("不与OC2相连接"), Tr("保留,没用"),
-                               Tr("升序匹配时OC2=0,降序匹配时OC2=1"),
-                               Tr("升序匹配时OC2=1,降序匹配时OC2=0")};
-  l.fastOutputItems = {Tr("不与OC2相连接"), Tr("保留,没用"), Tr("匹配时OC2=0,计到TOP时OC2=1"),
-                       Tr("匹配时OC2=1,计到TOP时OC2=0")};
+  l.normalOutputItems =
+      TextList({Tr("不与OC2相连接"), Tr("匹配时OC2取反"), Tr("匹配时OC2清0"), Tr("匹配时OC2置1")});
+  l.phaseCorrectOutputItems =
+      TextList({Tr("不与OC2相连接"), Tr("保留,没用"), Tr("升序匹配时OC2=0,降序匹配时OC2=1"),
+                Tr("升序匹配时OC2=1,降序匹配时OC2=0")});
+  l.fastOutputItems =
+      TextList({Tr("不与OC2相连接"), Tr("保留,没用"), Tr("匹配时OC2=0,计到TOP时OC2=1"),
+                Tr("匹配时OC2=1,计到TOP时OC2=0")});
   l.tcntEdit = Timer2Page::kTcntEdit;
   l.ocrEdit = Timer2Page::kOcrEdit;
   // No statements beside the mode, output and clock lists on this page.
@@ -36,6 +37,7 @@ Timer8Layout Timer2Layout() {
                 "TIMSK&=~BIT(TOIE2);"};
   l.compare = {Tr("OCIE2(比较匹配中断使能)"), Timer2Page::kCompareStatement, "TIMSK|=BIT(OCIE2);",
                "TIMSK&=~BIT(OCIE2);"};
+  l.controls = 21;
   return l;
 }
 

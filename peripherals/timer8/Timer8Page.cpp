@@ -26,6 +26,7 @@ bool IsFirstFiveSources(int source) {
 
 Timer8Page::Timer8Page(Prompter& prompter, const Timer8Layout& layout)
     : Page(prompter), layout_(&layout) {
+  ReserveControls(layout.controls);
   auto listWithStatement = [this](int list, const Timer8Layout::ListStatement& statement,
                                   std::vector<std::string> items) {
     AddList(list, std::move(items));

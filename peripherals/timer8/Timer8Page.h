@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct Timer8Layout {
   int ocrEdit = 0;
   ListStatement modeStatement, outputStatement, clockStatement;
   BitBox force, overflow, compare;
+  // The controls of the page built on the layout, its own included (stored without moves).
+  std::size_t controls = 0;
 };
 
 class Timer8Page : public Page {

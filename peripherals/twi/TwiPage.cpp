@@ -24,6 +24,7 @@ int PrescalerIndex(int p) {
 }  // namespace
 
 TwiPage::TwiPage(Prompter& prompter) : RecordPage(prompter) {
+  ReserveControls(17);  // the controls below, stored without a move
   AddCheck(kInterruptCheck, Tr("TWIE(中断使能(注:要软件清TWINT标志))[TWCR]"));
   AddCheck(kEnableCheck, Tr("TWEN(TWI使能)[TWCR]"));
   AddCheck(kAckCheck, Tr("TWEA(自动应答使能,回ACK,否则NOT ACK)[TWCR]"));

@@ -37,6 +37,7 @@ constexpr std::array<CheckField, 7> kChecks{{
 }  // namespace
 
 UsartPage::UsartPage(Prompter& prompter) : RecordPage(prompter) {
+  ReserveControls(19);  // the controls below, stored without a move
   AddList(kModeList, {Tr("异步工作模式"), Tr("同步工作模式")});
   AddLabel(kModeNote);
   AddList(kParityList, {Tr("禁止"), Tr("保留"), Tr("偶较验"), Tr("奇较验")});

@@ -12,6 +12,7 @@ constexpr Translator<kWatchdogEnglish> Tr;
 }  // namespace
 
 WatchdogPage::WatchdogPage(Prompter& prompter) : RecordPage(prompter) {
+  ReserveControls(12);  // the controls below, stored without a move
   AddCheck(kEnableCheck, Tr("启用看门狗"));
   AddEdit(kEnableStatement, /*readOnly=*/true);
   AddList(kPrescalerList,

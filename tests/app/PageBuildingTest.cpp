@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "app/SettingsFile.h"
@@ -114,6 +115,20 @@ TEST(PageBuildingTest, LoadingGeneratingAndSavingBuildOnlyThePagesInUse) {
     if (row.page.make != nullptr && bench.dialog.IsPageBuilt(row.id)) built.push_back(row.title);
   }
   EXPECT_EQ(built, (std::vector<std::string>{"PORT", "外中断"}));
+}
+
+// Each dialog says how many controls it builds, so that they are stored at once, with no
+// room to spare: a control added without the count changed shows here.
+TEST(PageBuildingTest, EveryDialogHoldsRoomForExactlyItsControls) {
+  Workbench bench;
+  bench.dialog.BuildAllPages();
+  std::vector<const Dialog*> dialogs{&bench.dialog};
+  for (int id = 0; id < static_cast<int>(kPageCount); ++id) {
+    dialogs.push_back(&bench.dialog.page(static_cast<PageId>(id)));
+  }
+  for (const Dialog* dialog : dialogs) {
+    EXPECT_EQ(dialog->Controls().capacity(), dialog->Controls().size()) << typeid(*dialog).name();
+  }
 }
 
 // A page not built yet hears of these changes only when it is built: were it to say
