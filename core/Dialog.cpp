@@ -48,7 +48,8 @@ Control& Dialog::Add(int id, ControlKind kind) {
   }
   auto offset = static_cast<std::size_t>(std::int64_t{id} - firstId_);
   if (offset >= slots_.size()) {
-    slots_.resize(offset + 1, 0);
+    // Ids mostly come one after the other: a slot or two at a time.
+    while (slots_.size() <= offset) slots_.push_back(0);
   } else if (slots_[offset] != 0) {
     throw std::logic_error("duplicate control id " + std::to_string(id));
   }
@@ -218,12 +219,12 @@ void Dialog::SetText(int id, const std::string& text) {
 }
 
 void Dialog::SetText(int id, std::string&& text) {
-  Control& c = Mutable(id);
+  std::size_t at = IndexOf(id);
+  Control& c = controls_[at];
   if (KeepsText(c, text)) return;
   c.text = std::move(text);
   if (c.kind == ControlKind::ListBox && c.editable) SelectItemOfText(c);
   if (c.kind != ControlKind::Edit) return;
-  std::size_t at = IndexOf(id);
   if (!batches_.empty() && !batches_.back().running) {
     std::vector<std::size_t>& changed = batches_.back().changed;
     auto place = std::lower_bound(changed.begin(), changed.end(), at);

@@ -74,6 +74,9 @@ TEST(FormatTest, NumbersReadAsSnprintfPrintsThem) {
       ASSERT_EQ(Format(fmt, value), Snprintf(fmt, value)) << fmt << ' ' << value;
     }
   }
+  for (double value : doubles) {
+    ASSERT_EQ(FormatEditNumber(value), Snprintf("%.15g", value)) << value;
+  }
   std::vector<int> ints{0,
                         1,
                         -1,
