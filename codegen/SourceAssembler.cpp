@@ -37,7 +37,11 @@ std::string IccIncludeLines(const Device& device) {
          ">\r\n#include <macros.h>\r\n";
 }
 
-SourceAssembler::SourceAssembler(const Device& device) : device_(device) {}
+// Every page's code comes to some 10 KB: room for it at once, not after a copy for each
+// doubling.
+SourceAssembler::SourceAssembler(const Device& device) : device_(device) {
+  fragments_.reserve(16 * 1024);
+}
 
 std::string SourceAssembler::Finish() const {
   std::string text = IccIncludeLines(device_) + "\r\n\r\n\r\n\r\n";
