@@ -148,9 +148,9 @@ class Dialog {
   };
   // A control handler that runs as one user action (an edit's change handler also runs
   // inside other handlers, when they write the edit; only the outermost is the user's
-  // action). The wrapper holds the handler itself,
-  // not a Handler: a page's handler (a lambda of this) and the wrapper then fit in a
-  // Handler without a heap block, and copying it before each call costs none either.
+  // action). The wrapper holds the handler itself, not a Handler: a page's handler (a
+  // lambda of this) and the wrapper then fit in a Handler without a heap block, and
+  // copying it before each call costs none either.
   template <class F>
   Handler AsAction(F handler) {
     return [this, handler = std::move(handler)] {
